@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/object/Error.h"
+#include "platform/object/Value.h"
+
+namespace framework {
+using namespace platform;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/geometry/PixelRect.h"
+#include "platform/object/Delivery.h"
+
+#include <exception>
+#include <span>
+#include <string>
+
+namespace platform {
+
+class BitmapData;
+
+enum class PointerLook { ARROW, HAND, HIDDEN };
+
+/// All that the runtime needs from the world outside: a window with SDL behind it, or the test host.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    /// Shows the changed areas of the screen; there is at least one. After a resize they cover all of it.
+    virtual void present(const BitmapData& screen, std::span<const PixelRect> changed) = 0;
+    virtual void setPointerLook(PointerLook look) = 0;
+
+    /// Milliseconds since the epoch.
+    virtual double now() = 0;
+
+    /// Uniform in [0, 1).
+    virtual double random() = 0;
+
+    virtual std::string storeFolder() = 0;
+    virtual std::string systemDescription() = 0;
+    virtual void openLink(const std::string& address) = 0;
+
+    /// Ends the program once the current event has been handled.
+    virtual void quit() = 0;
+
+    /// Takes an error that has escaped a handler. It is called inside the catch clause.
+    virtual void reportError(const std::exception& error) = 0;
+
+    /// Runs the program's code as one Delivery, so that an error in it ends no more than that.
+    template <class Work>
+    void guard(const Work& work)
+    {
+        try {
+            const Delivery delivery;
+            work();
+        } catch (const std::exception& error) {
+            reportError(error);
+        }
+    }
+};
+
+} // namespace platform

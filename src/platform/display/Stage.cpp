@@ -1,0 +1,118 @@
+#include "platform/display/Stage.h"
+
+#include "platform/drawing/BitmapData.h"
+#include "platform/drawing/Canvas.h"
+#include "platform/events/FocusEvent.h"
+#include "platform/object/Delivery.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+void collectTabStops(const Container& container, std::vector<InteractiveObject*>& stops)
+{
+    if (!container.pointerChildren())
+        return;
+    for (const Ref<DisplayObject>& child : container.children()) {
+        auto* interactive = dynamic_cast<InteractiveObject*>(child.get());
+        if (!interactive || !interactive->visible())
+            continue;
+        if (interactive->tabIndex() >= 0 && interactive->pointerEnabled())
+            stops.push_back(interactive);
+        if (const auto* below = dynamic_cast<const Container*>(interactive))
+            collectTabStops(*below, stops);
+    }
+}
+
+} // namespace
+
+Stage::Stage(const ApplicationDescriptor& descriptor, int width, int height) : _descriptor(descriptor)
+{
+    _stage = this;
+    _announcedOnStage = true;
+    createScreen(width, height);
+}
+
+Stage::~Stage()
+{
+    setStage(nullptr);
+}
+
+int Stage::stageWidth() const
+{
+    return _screen->width();
+}
+
+int Stage::stageHeight() const
+{
+    return _screen->height();
+}
+
+void Stage::setFocus(InteractiveObject* object)
+{
+    if (object && object->stage() != this)
+        object = nullptr;
+    InteractiveObject* previous = focus();
+    if (object == previous)
+        return;
+
+    const Delivery delivery;
+    _focus = object;
+    if (previous)
+        previous->dispatchEvent(FocusEvent(FocusEvent::FOCUS_OUT));
+    if (object && _focus == object)
+        object->dispatchEvent(FocusEvent(FocusEvent::FOCUS_IN));
+}
+
+void Stage::moveFocusByTab(bool backward)
+{
+    std::vector<InteractiveObject*> stops;
+    collectTabStops(*this, stops);
+    if (stops.empty())
+        return;
+    std::ranges::stable_sort(stops, {}, &InteractiveObject::tabIndex);
+    if (backward)
+        std::ranges::reverse(stops);
+    const auto current = std::ranges::find(stops, focus());
+    setFocus(stops.end() - current > 1 ? current[1] : stops.front());
+}
+
+InteractiveObject* Stage::pointerTargetAt(Point point)
+{
+    InteractiveObject* target = _screen->rect().contains(point) ? Container::pointerTargetAt(point) : nullptr;
+    return target ? target : this;
+}
+
+void Stage::resize(int width, int height)
+{
+    if (std::max(width, 1) == stageWidth() && std::max(height, 1) == stageHeight())
+        return;
+    createScreen(width, height);
+    dispatchEvent(Event(Event::RESIZE));
+}
+
+std::span<const PixelRect> Stage::paint()
+{
+    collectDamage(_damage, {}, false, true);
+    _painted.clear();
+    for (const PixelRect& area : _damage.areas())
+        _painted.add(area.intersected(_screen->area()));
+    _damage.clear();
+
+    for (const PixelRect& area : _painted.areas()) {
+        Canvas canvas(*_screen, area);
+        canvas.clear(_descriptor.stageColor);
+        drawOn(canvas, {});
+    }
+    return _painted.areas();
+}
+
+void Stage::createScreen(int width, int height)
+{
+    _screen = make<BitmapData>(std::max(width, 1), std::max(height, 1), Transparency::OPAQUE);
+    _damage.add(_screen->area());
+}
+
+} // namespace platform

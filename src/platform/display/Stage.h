@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/ApplicationDescriptor.h"
+#include "platform/display/Container.h"
+#include "platform/display/Damage.h"
+#include "platform/object/WeakRef.h"
+
+namespace platform {
+
+class BitmapData;
+
+/// The top of the display tree. Its coordinates are the window's pixels: it never moves or scales its content, and
+/// sends Event::RESIZE so that the content can fit itself.
+class Stage : public Container {
+public:
+    Stage(const ApplicationDescriptor& descriptor, int width, int height);
+    ~Stage() override;
+
+    /// Never less than 1.
+    int stageWidth() const;
+    int stageHeight() const;
+
+    /// The size that the content was authored for.
+    double designWidth() const { return _descriptor.designWidth; }
+    double designHeight() const { return _descriptor.designHeight; }
+    double frameRate() const { return _descriptor.frameRate; }
+
+    /// An object loses the focus when it leaves the stage, and cannot get it while it is off the stage.
+    InteractiveObject* focus() const { return _focus.get(); }
+    void setFocus(InteractiveObject* object);
+
+    /// Moves the focus one step along the tab indices of the visible, enabled objects, wrapping at the ends.
+    void moveFocusByTab(bool backward);
+
+    /// The stage itself takes the pointer wherever nothing else does.
+    InteractiveObject* pointerTargetAt(Point point) override;
+    void setPointerPosition(Point position) { _pointerPosition = position; }
+
+    void resize(int width, int height);
+
+    /// Repaints what has changed, and tells where. The answer holds until the next call.
+    std::span<const PixelRect> paint();
+    const BitmapData& screen() const { return *_screen; }
+
+private:
+    friend class DisplayObject;
+
+    void createScreen(int width, int height);
+
+    ApplicationDescriptor _descriptor;
+    Ref<BitmapData> _screen;
+    Damage _damage;
+    Damage _painted;
+    WeakRef<InteractiveObject> _focus;
+    Point _pointerPosition;
+};
+
+} // namespace platform

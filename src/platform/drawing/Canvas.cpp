@@ -1,0 +1,186 @@
+#include "platform/drawing/Canvas.h"
+
+#include "platform/drawing/BitmapData.h"
+#include "platform/drawing/Pixel.h"
+#include "platform/drawing/Recoloring.h"
+
+#include <algorithm>
+#include <cairo.h>
+
+namespace platform {
+
+namespace {
+
+cairo_matrix_t toCairo(const Matrix& matrix)
+{
+    return {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+}
+
+cairo_operator_t toCairo(BlendMode blendMode)
+{
+    constexpr std::array OPERATORS{CAIRO_OPERATOR_OVER, CAIRO_OPERATOR_ADD, CAIRO_OPERATOR_MULTIPLY,
+                                   CAIRO_OPERATOR_SCREEN};
+    return OPERATORS[static_cast<std::size_t>(blendMode)];
+}
+
+void trace(cairo_t* context, const Path& path, const Brush& brush)
+{
+    cairo_new_path(context);
+    for (const auto& [kind, end, control1, control2] : path.segments()) {
+        if (kind == Path::Segment::Kind::MOVE)
+            cairo_move_to(context, end.x, end.y);
+        else if (kind == Path::Segment::Kind::LINE)
+            cairo_line_to(context, end.x, end.y);
+        else
+            cairo_curve_to(context, control1.x, control1.y, control2.x, control2.y, end.x, end.y);
+    }
+    const bool evenOdd = brush.fillRule == FillRule::EVEN_ODD;
+    cairo_set_fill_rule(context, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_set_line_width(context, brush.strokeThickness.value_or(0));
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+}
+
+void setColor(cairo_t* context, std::uint32_t rgb, double alpha, const ColorTransform& transform)
+{
+    const Pixel color = Pixel::of(rgb);
+    cairo_set_source_rgba(context, (color.red * transform.redMultiplier + transform.redOffset) / 255,
+                          (color.green * transform.greenMultiplier + transform.greenOffset) / 255,
+                          (color.blue * transform.blueMultiplier + transform.blueOffset) / 255,
+                          alpha * transform.alphaMultiplier + transform.alphaOffset / 255);
+}
+
+/// A recoloured copy in a buffer that is kept, since a falling piece needs one in every frame.
+cairo_surface_t* createRecoloredSurface(const BitmapData& bitmap, const ColorTransform& transform)
+{
+    static std::vector<std::uint32_t> buffer;
+    buffer.resize(std::max(buffer.size(), bitmap.pixels().size()));
+    recolor(bitmap, transform, buffer);
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(buffer.data()), CAIRO_FORMAT_ARGB32,
+                                               bitmap.width(), bitmap.height(), bitmap.width() * 4);
+}
+
+} // namespace
+
+Canvas::Canvas(BitmapData& target) : Canvas(target, target.area()) {}
+
+Canvas::Canvas(BitmapData& target, const PixelRect& clip)
+    : _target(target), _clip(clip.intersected(target.area())), _context(cairo_create(target._surface))
+{
+    cairo_rectangle(_context, _clip.left, _clip.top, _clip.width(), _clip.height());
+    cairo_clip(_context);
+}
+
+Canvas::~Canvas()
+{
+    cairo_destroy(_context);
+    _target.announceChange(_touched);
+}
+
+bool Canvas::covers(const Path& path, const Brush& brush, Point point)
+{
+    const auto bounds = brush.boundsOf(path);
+    if (!bounds || !bounds->contains(point))
+        return false;
+
+    static BitmapData nothing(0, 0);
+    const Canvas canvas(nothing);
+    trace(canvas._context, path, brush);
+    return (brush.strokeThickness ? cairo_in_stroke : cairo_in_fill)(canvas._context, point.x, point.y);
+}
+
+PixelRect Canvas::area() const
+{
+    return _target.area();
+}
+
+void Canvas::clear(std::uint32_t argb)
+{
+    begin(_clip.toRectangle(), {});
+    cairo_set_operator(_context, CAIRO_OPERATOR_SOURCE);
+    setColor(_context, argb, _target.transparent() ? Pixel::of(argb).alpha / 255.0 : 1, {});
+    cairo_paint(_context);
+}
+
+void Canvas::drawPath(const Path& path, const Brush& brush, const DrawOptions& options)
+{
+    const auto bounds = brush.boundsOf(path);
+    if (!bounds || !begin(*bounds, options))
+        return;
+
+    trace(_context, path, brush);
+    if (brush.bitmapFill.bitmap) {
+        fillWithBitmap(*brush.bitmapFill.bitmap, brush.bitmapFill, options.colorTransform);
+    } else {
+        setColor(_context, brush.color, brush.alpha, options.colorTransform);
+        (brush.strokeThickness ? cairo_stroke : cairo_fill)(_context);
+    }
+}
+
+void Canvas::drawBitmap(const BitmapData& bitmap, const DrawOptions& options)
+{
+    if (!begin(bitmap.rect(), options))
+        return;
+    cairo_new_path(_context);
+    cairo_rectangle(_context, 0, 0, bitmap.width(), bitmap.height());
+    fillWithBitmap(bitmap, {.smoothing = options.smoothing}, options.colorTransform);
+}
+
+void Canvas::replaceWith(const BitmapData& source, int x, int y)
+{
+    begin(_clip.toRectangle(), {});
+    cairo_set_operator(_context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(_context, source._surface, x, y);
+    cairo_paint(_context);
+}
+
+void Canvas::blendThrough(const BitmapData& source, int x, int y, const BitmapData& mask, int maskX, int maskY)
+{
+    begin(_clip.toRectangle(), {});
+    cairo_set_source_surface(_context, source._surface, x, y);
+    cairo_mask_surface(_context, mask._surface, maskX, maskY);
+}
+
+/// False when there is nothing to draw. A matrix without an inverse would put Cairo into an error state for good.
+bool Canvas::begin(const Rectangle& bounds, const DrawOptions& options)
+{
+    const PixelRect reach = PixelRect::around(options.matrix.map(bounds)).intersected(_clip);
+    if (reach.empty() || !options.matrix.inverted())
+        return false;
+
+    _touched = _touched.united(reach);
+    const cairo_matrix_t matrix = toCairo(options.matrix);
+    cairo_set_matrix(_context, &matrix);
+    cairo_set_operator(_context, toCairo(options.blendMode));
+    return true;
+}
+
+void Canvas::fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform)
+{
+    const auto toBitmap = fill.matrix.inverted();
+    if (!toBitmap || bitmap.area().empty())
+        return;
+
+    const bool onlyFades = colorTransform.withoutFade().isNeutral() && colorTransform.alphaMultiplier <= 1;
+    cairo_surface_t* surface =
+        onlyFades ? cairo_surface_reference(bitmap._surface) : createRecoloredSurface(bitmap, colorTransform);
+    cairo_save(_context);
+    cairo_set_source_surface(_context, surface, 0, 0);
+    cairo_surface_destroy(surface);
+
+    cairo_pattern_t* pattern = cairo_get_source(_context);
+    const cairo_matrix_t matrix = toCairo(*toBitmap);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_pattern_set_extend(pattern, fill.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, fill.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+
+    if (onlyFades && colorTransform.alphaMultiplier < 1) {
+        cairo_clip(_context);
+        cairo_paint_with_alpha(_context, colorTransform.alphaMultiplier);
+    } else {
+        cairo_fill(_context);
+    }
+    cairo_restore(_context);
+}
+
+} // namespace platform

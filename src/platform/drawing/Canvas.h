@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/drawing/Brush.h"
+#include "platform/drawing/Drawable.h"
+#include "platform/geometry/PixelRect.h"
+
+struct _cairo;
+
+namespace platform {
+
+class BitmapData;
+
+/// One spell of drawing into a BitmapData. The bitmap's observers hear of the changes when the canvas goes away.
+class Canvas {
+public:
+    explicit Canvas(BitmapData& target);
+    Canvas(BitmapData& target, const PixelRect& clip);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas();
+
+    /// Whether the path, drawn with the brush, would cover the point.
+    static bool covers(const Path& path, const Brush& brush, Point point);
+
+    /// The whole target, and the part of it that can be drawn on.
+    PixelRect area() const;
+    const PixelRect& clip() const { return _clip; }
+
+    /// Replaces all pixels inside the clip.
+    void clear(std::uint32_t argb);
+
+    void drawPath(const Path& path, const Brush& brush, const DrawOptions& options);
+
+    /// Touches no pixel outside the bitmap's mapped rectangle, smoothed or not.
+    void drawBitmap(const BitmapData& bitmap, const DrawOptions& options);
+
+    /// Puts the source's corner at (x, y) and replaces the pixels under it.
+    void replaceWith(const BitmapData& source, int x, int y);
+
+    /// Blends the source in with its corner at (x, y), through the alpha of a mask with its corner at (maskX, maskY).
+    void blendThrough(const BitmapData& source, int x, int y, const BitmapData& mask, int maskX, int maskY);
+
+private:
+    bool begin(const Rectangle& bounds, const DrawOptions& options);
+    void fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform);
+
+    BitmapData& _target;
+    PixelRect _clip;
+    PixelRect _touched;
+    _cairo* _context;
+};
+
+} // namespace platform

@@ -1,0 +1,124 @@
+#include "support/TestHost.h"
+
+#include "platform/object/Numbers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+using namespace platform;
+
+TestHost::TestHost(TestHostOptions options)
+    : _options(std::move(options)), _randomState(_options.seed), _window(make<BitmapData>(0, 0, Transparency::OPAQUE)),
+      _application(*this, _options.descriptor, _options.width, _options.height)
+{
+}
+
+void TestHost::runFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame) {
+        advanceClock(1000 / stage().frameRate());
+        _application.frame();
+    }
+}
+
+void TestHost::runSeconds(double seconds)
+{
+    runFrames(roundToInteger(seconds * stage().frameRate()));
+}
+
+void TestHost::click(Point position)
+{
+    mouseMove(position);
+    mouseDown(position);
+    mouseUp(position);
+}
+
+void TestHost::tap(Point position)
+{
+    touchDown(position);
+    touchUp(position);
+}
+
+void TestHost::swipe(Point from, Point to, int moves)
+{
+    touchDown(from);
+    for (int move = 1; move < moves; ++move)
+        touchMove(from + (to - from) * move / moves);
+    touchMove(to);
+    touchUp(to);
+}
+
+void TestHost::pressKey(unsigned keyCode)
+{
+    keyDown(keyCode);
+    keyUp(keyCode);
+}
+
+void TestHost::queueRandom(const std::vector<double>& numbers)
+{
+    _queuedRandom.insert(_queuedRandom.begin(), numbers.rbegin(), numbers.rend());
+}
+
+bool TestHost::windowEqualsFullRepaint() const
+{
+    BitmapData repainted(stage().stageWidth(), stage().stageHeight(), Transparency::OPAQUE,
+                         _options.descriptor.stageColor);
+    repainted.draw(stage());
+    return samePixels(*_window, repainted);
+}
+
+long TestHost::takePresentedPixels()
+{
+    return std::exchange(_presentedPixels, 0);
+}
+
+void TestHost::present(const BitmapData& screen, std::span<const PixelRect> changed)
+{
+    if (_window->area() != screen.area())
+        _window = make<BitmapData>(screen.width(), screen.height(), Transparency::OPAQUE);
+    for (const PixelRect& area : changed) {
+        _window->copyPixels(screen, area.toRectangle(), area.toRectangle().topLeft());
+        _presentedPixels += long{area.width()} * area.height();
+    }
+}
+
+double TestHost::now()
+{
+    return std::floor(_now);
+}
+
+double TestHost::random()
+{
+    if (!_queuedRandom.empty()) {
+        const double next = _queuedRandom.back();
+        _queuedRandom.pop_back();
+        return next;
+    }
+    // A linear congruential generator, of which only the strong upper bits are used.
+    _randomState = _randomState * 6364136223846793005U + 1442695040888963407U;
+    return std::ldexp(static_cast<double>(_randomState >> 16), -48);
+}
+
+std::string TestHost::storeFolder()
+{
+    if (_options.storeFolder.empty())
+        _options.storeFolder = _ownFolder.emplace().path();
+    return _options.storeFolder;
+}
+
+void TestHost::reportError(const std::exception&)
+{
+    throw;
+}
+
+bool samePixels(const BitmapData& first, const BitmapData& second)
+{
+    if (first.area() != second.area() || first.transparent() != second.transparent())
+        return false;
+    const auto pixels = first.pixels();
+    if (pixels.empty() || std::memcmp(pixels.data(), second.pixels().data(), pixels.size_bytes()) == 0)
+        return true;
+    const auto sameColor = [](std::uint32_t one, std::uint32_t other) { return ((one ^ other) & 0xFFFFFF) == 0; };
+    return !first.transparent() && std::ranges::equal(pixels, second.pixels(), sameColor);
+}
