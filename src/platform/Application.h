@@ -8,6 +8,7 @@
 namespace platform {
 
 class Container;
+class StoredObject;
 
 /// The runtime. It owns the stage; its Host feeds it frames and input and does for it whatever lies outside.
 /// One exists at a time. It sends Event::ACTIVATE and Event::DEACTIVATE, after the stage has had them.
@@ -34,6 +35,9 @@ public:
     std::string systemDescription() const { return _host.systemDescription(); }
     void openLink(const std::string& address) const { _host.openLink(address); }
     void setSystemPointerVisible(bool visible);
+
+    /// The local store's object of that name; the same one every time.
+    Ref<StoredObject> openStoredObject(const std::string& name);
 
     /// Shows what the pointer event under way changes right after it, instead of with the next frame.
     void redrawAfterEvent() { _redrawAfterEvent = true; }
