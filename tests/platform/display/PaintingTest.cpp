@@ -1,0 +1,119 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/drawing/ColorMatrixFilter.h"
+#include "platform/object/Numbers.h"
+#include "support/AllocationCounter.h"
+#include "support/EventRecorder.h"
+#include "support/TestHost.h"
+#include "support/Testing.h"
+
+using namespace platform;
+
+namespace {
+
+Ref<Sprite> disc(std::uint32_t color)
+{
+    auto sprite = make<Sprite>();
+    sprite->graphics().beginFill(color);
+    sprite->graphics().drawCircle({}, 20);
+    return sprite;
+}
+
+TEST(Painting, SendsOnlyWhatChangedAndAllocatesNothingForABitmap)
+{
+    TestHost host;
+    const auto pixels = make<BitmapData>(400, 400, Transparency::OPAQUE);
+    host.root().place("bitmap", make<Bitmap>(pixels), {10.5, 10});
+    auto& spot = host.root().place("spot", disc(0xFFFFFF), {100, 100});
+    host.runFrames();
+    EXPECT_EQ(host.takePresentedPixels(), 480 * 800);
+
+    spot.setPosition(spot.position());
+    host.runFrames();
+    EXPECT_EQ(host.takePresentedPixels(), 0);
+
+    const AllocationCounter allocations;
+    pixels->fillRect({60, 80, 20, 20}, 0xFF0000);
+    host.runFrames();
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_LT(host.takePresentedPixels(), 30 * 30);
+    EXPECT_EQ(host.colorAt(70, 100), 0x000000U);
+    EXPECT_EQ(host.colorAt(71, 100), 0xFF0000U);
+    EXPECT_EQ(host.colorAt(85, 100), 0xFFFFFFU);
+}
+
+TEST(Painting, FollowsChangesBelowACachedFilteredOrBlendedObject)
+{
+    TestHost host;
+    auto& group = host.root().place("group", make<Sprite>(), {50, 50});
+    group.place("below", disc(0x0000FF));
+    auto& above = group.place("above", disc(0xFF0000));
+    const auto color = [&] {
+        host.runFrames();
+        return host.colorAt(50, 50);
+    };
+
+    group.setCacheAsBitmap(true);
+    EXPECT_EQ(color(), 0xFF0000U);
+    above.graphics().beginFill(0x00FF00);
+    above.graphics().drawRect({-5, -5, 10, 10});
+    EXPECT_EQ(color(), 0x00FF00U);
+    above.removeFromParent();
+    EXPECT_EQ(color(), 0x0000FFU);
+    group.setFilters({make<ColorMatrixFilter>(ColorMatrixFilter::Channels{.red = {.blue = 0.2}, .blue = {}})});
+    EXPECT_EQ(color(), 0x330000U);
+    group.setBlendMode(BlendMode::ADD);
+    EXPECT_EQ(color(), 0x663333U);
+}
+
+TEST(Painting, NeverHasAStageOfNoSize)
+{
+    TestHost host;
+    EventRecorder resizes(host.stage(), Event::RESIZE);
+    host.resize(0, -5);
+    host.resize(1, 1);
+    host.runFrames();
+
+    EXPECT_EQ(resizes.count(), 1);
+    EXPECT_EQ(host.window().area(), (PixelRect{0, 0, 1, 1}));
+    EXPECT_EQ(host.colorAt(0, 0), 0x333333U);
+}
+
+TEST(Painting, AlwaysEqualsAFullRepaint)
+{
+    TestHost host({.width = 200, .height = 200});
+    const auto upTo = [&](double limit) { return host.random() * limit; };
+    const auto pixels = make<BitmapData>(30, 30, Transparency::TRANSPARENT, 0x80FFCC00);
+    std::vector<Ref<DisplayObject>> objects{make<Bitmap>(pixels), make<Bitmap>(pixels, PixelSnapping::NEVER, true),
+                                            disc(0xFF0000), disc(0x00FF00)};
+    const auto group = make<Sprite>();
+    group->graphics().beginFill(0x0000FF, 0.5);
+    group->graphics().drawRect({0, 0, 50.3, 40.7});
+    host.root().addChild(group);
+    objects.push_back(group);
+
+    const std::function<void(DisplayObject&)> changes[] = {
+        [&](DisplayObject& object) {
+            object.setPosition({upTo(200) - 20, upTo(200) - 20});
+        },
+        [&](DisplayObject& object) { object.setUniformScale(upTo(1) < 0.5 ? 1 : upTo(3)); },
+        [&](DisplayObject& object) { object.setRotation(upTo(1) < 0.5 ? 0 : upTo(6)); },
+        [&](DisplayObject& object) { object.setAlpha(upTo(1.5)); },
+        [&](DisplayObject& object) { object.setVisible(upTo(1) < 0.8); },
+        [&](DisplayObject& object) { object.setCacheAsBitmap(upTo(1) < 0.3); },
+        [&](DisplayObject& object) { object.removeFromParent(); },
+        [&](DisplayObject& object) { host.root().addChild(refTo(object)); },
+        [&](DisplayObject& object) { (&object == group.get() ? host.root() : *group).addChild(refTo(object)); },
+        [&](DisplayObject&) {
+            pixels->fillRect({upTo(30), upTo(30), 5, 5}, Value(upTo(4e9)).asBits());
+        },
+    };
+    for (int frame = 0; frame < 2000; ++frame) {
+        for (int change = 0; change < 2; ++change)
+            changes[floorToInteger(upTo(std::size(changes)))](*objects[floorToInteger(upTo(5))]);
+        host.runFrames();
+        ASSERT_TRUE(host.windowEqualsFullRepaint()) << "frame " << frame;
+    }
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "platform/drawing/BitmapData.h"
+
+#include "platform/display/Shape.h"
+#include "platform/drawing/ColorMatrixFilter.h"
+#include "support/TestHost.h"
+#include "support/Testing.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::uint32_t RED = 0xFFFF0000;
+constexpr std::uint32_t BLUE = 0xFF0000FF;
+constexpr std::uint32_t HALF_RED = 0x80FF0000;
+
+PixelRect inkedArea(const BitmapData& bitmap)
+{
+    PixelRect inked;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            if (bitmap.getPixel(x, y) != 0)
+                inked = inked.united({x, y, x + 1, y + 1});
+        }
+    }
+    return inked;
+}
+
+TEST(BitmapData, IgnoresAlphaAndBlendsCopiesWhenOpaque)
+{
+    BitmapData opaque(3, 1, Transparency::OPAQUE);
+    opaque.fillRect(opaque.rect(), 0x000000FF);
+    BitmapData source(2, 1);
+    source.fillRect({0, 0, 1, 1}, HALF_RED);
+
+    opaque.copyPixels(source, source.rect(), {});
+
+    EXPECT_EQ(opaque.getPixel(0, 0), 0xFF80007F);
+    EXPECT_EQ(opaque.getPixel(1, 0), BLUE);
+}
+
+TEST(BitmapData, ReplacesTransparentPixelsUnlessAskedToBlend)
+{
+    const BitmapData source(1, 1, Transparency::TRANSPARENT, HALF_RED);
+    BitmapData target(3, 1, Transparency::TRANSPARENT, BLUE);
+
+    target.copyPixels(source, source.rect(), {0, 0});
+    target.copyPixels(source, source.rect(), {1, 0}, {.blend = true});
+
+    EXPECT_EQ(target.getPixel(0, 0), HALF_RED);
+    EXPECT_EQ(target.getPixel(1, 0), 0xFF80007F);
+    EXPECT_EQ(target.getPixel(2, 0), BLUE);
+}
+
+TEST(BitmapData, TakesAlphaFromAMask)
+{
+    const BitmapData picture(10, 10, Transparency::OPAQUE, RED);
+    BitmapData mask(2, 1);
+    mask.fillRect({1, 0, 1, 1}, 0xFF000000);
+    BitmapData target(2, 1, Transparency::TRANSPARENT, BLUE);
+
+    target.copyPixels(picture, {5, 5, 2, 1}, {}, {.alphaMask = &mask});
+
+    EXPECT_EQ(target.getPixel(0, 0), 0U);
+    EXPECT_EQ(target.getPixel(1, 0), RED);
+}
+
+TEST(BitmapData, ClipsEveryRectangleAndSurvivesWildNumbers)
+{
+    const BitmapData source(4, 4, Transparency::TRANSPARENT, RED);
+    BitmapData target(10, 10);
+    target.copyPixels(source, {-2, -2, 100, 100}, {5.5, -3});
+    EXPECT_EQ(inkedArea(target), (PixelRect{8, 0, 10, 3}));
+
+    target.fillRect({-1e30, -1e30, 3e30, 3e30}, 0);
+    target.fillRect({std::nan(""), 0, 5, 5}, RED);
+    target.draw(source, {.matrix = Matrix::scaling(0, 1)});
+    EXPECT_TRUE(inkedArea(target).empty());
+    EXPECT_THROW(BitmapData(-1, 1), Error);
+}
+
+TEST(BitmapData, KeepsASmoothedDrawingInsideItsMappedRectangle)
+{
+    const BitmapData source(8, 4, Transparency::TRANSPARENT, RED);
+    const Matrix matrix = Matrix::scaling(3.3, 3.3).then(Matrix::rotation(0.4)).then(Matrix::translation({20.3, 9.6}));
+    BitmapData target(60, 60);
+
+    target.draw(source, {.matrix = matrix, .smoothing = true});
+
+    const PixelRect allowed = PixelRect::around(matrix.map(source.rect()));
+    EXPECT_EQ(inkedArea(target).united(allowed), allowed);
+    EXPECT_EQ(target.getPixel(30, 20), RED);
+}
+
+TEST(BitmapData, AppliesColorTransformsBlendModesAndFilters)
+{
+    const BitmapData grey(1, 1, Transparency::OPAQUE, 0x808080);
+    const std::pair<DrawOptions, std::uint32_t> cases[] = {
+        {{.colorTransform = {.redMultiplier = 0.5, .blueOffset = 200}}, 0xFF4080FF},
+        {{.colorTransform = ColorTransform::tint(0x123456)}, 0xFF123456},
+        {{.colorTransform = {.alphaMultiplier = 0}}, 0xFFFF0000},
+        {{.blendMode = BlendMode::ADD}, 0xFFFF8080},
+        {{.blendMode = BlendMode::MULTIPLY}, 0xFF800000},
+    };
+    for (const auto& [options, expected] : cases) {
+        BitmapData target(1, 1, Transparency::OPAQUE, RED);
+        target.draw(grey, options);
+        EXPECT_EQ(target.getPixel(0, 0), expected);
+    }
+
+    BitmapData filtered(1, 1, Transparency::TRANSPARENT, RED);
+    filtered.applyFilter(ColorMatrixFilter({.alpha = {.red = 0.2}}));
+    EXPECT_EQ(filtered.getPixel(0, 0), 0x33FF0000U);
+}
+
+TEST(BitmapData, ComesBackFromAPngAndRefusesAnythingElse)
+{
+    const TemporaryFolder folder;
+    const BitmapData original(3, 2, Transparency::TRANSPARENT, HALF_RED);
+    original.writePng(folder.path() + "/picture.png");
+    const std::string file = folder.read("picture.png");
+    const std::vector<unsigned char> bytes(file.begin(), file.end());
+
+    EXPECT_TRUE(samePixels(*BitmapData::fromPng(bytes), original));
+    EXPECT_THROW(BitmapData::fromPng(std::span(bytes).first(20)), Error);
+}
+
+TEST(Graphics, ExtendsTheEdgeOfABitmapFillThatDoesNotRepeat)
+{
+    const auto texture = make<BitmapData>(2, 1, Transparency::TRANSPARENT, RED);
+    texture->fillRect({1, 0, 1, 1}, BLUE);
+    for (const bool repeat : {false, true}) {
+        Shape shape;
+        shape.graphics().beginBitmapFill({.bitmap = texture, .repeat = repeat});
+        shape.graphics().drawRect({0, 0, 6, 6});
+        BitmapData target(6, 6);
+        target.draw(shape);
+        EXPECT_EQ(target.getPixel(4, 4), repeat ? RED : BLUE);
+    }
+}
+
+TEST(Graphics, DrawsAntialiasedWithLinesOverFillsAndInsideItsBounds)
+{
+    Shape shape;
+    shape.graphics().lineStyle(4, BLUE);
+    shape.graphics().beginFill(RED);
+    shape.graphics().drawCircle({20, 20}, 10);
+    BitmapData target(40, 40);
+    target.draw(shape);
+
+    EXPECT_TRUE(isNear(shape.getBounds(), Rectangle{8, 8, 24, 24}));
+    EXPECT_EQ(inkedArea(target), (PixelRect{8, 8, 32, 32}));
+    EXPECT_EQ(target.getPixel(20, 20), RED);
+    EXPECT_EQ(target.getPixel(20, 10), BLUE);
+    EXPECT_GT(target.getPixel(11, 11) >> 24, 0U);
+    EXPECT_LT(target.getPixel(11, 11) >> 24, 255U);
+}
+
+} // namespace
