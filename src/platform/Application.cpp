@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Timer.h"
 #include "platform/display/FrameBroadcast.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
@@ -15,8 +16,8 @@ Application* currentApplication = nullptr;
 } // namespace
 
 Application::Application(Host& host, ApplicationDescriptor descriptor, int stageWidth, int stageHeight)
-    : _host(host), _descriptor(std::move(descriptor)), _stage(make<Stage>(_descriptor, stageWidth, stageHeight)),
-      _root(make<Container>()), _pointer(*_stage)
+    : _host(host), _descriptor(std::move(descriptor)), _store(host), _mixer(host),
+      _stage(make<Stage>(_descriptor, stageWidth, stageHeight)), _root(make<Container>()), _pointer(*_stage)
 {
     if (currentApplication)
         throw Error("An application is running already");
@@ -44,6 +45,7 @@ void Application::setSystemPointerVisible(bool visible)
 
 void Application::quit()
 {
+    _store.flush();
     _host.quit();
 }
 
@@ -56,9 +58,13 @@ void Application::start(void (*main)())
 
 void Application::frame()
 {
+    Timer::advanceAll(_host, 1000 / _descriptor.frameRate);
     FrameBroadcast::send(_host);
+    _mixer.frame();
     if (paint())
         handlePointer([this] { _pointer.refresh(); });
+    // Last, so that neither the sound nor the picture waits for the disk.
+    _store.flushChanges();
 }
 
 void Application::resize(int width, int height)
@@ -78,6 +84,8 @@ void Application::setActive(bool active)
     const auto type = active ? Event::ACTIVATE : Event::DEACTIVATE;
     _host.guard([&] { _stage->dispatchEvent(Event(type)); });
     _host.guard([&] { dispatchEvent(Event(type)); });
+    if (!active)
+        _store.flush();
 }
 
 void Application::pointerDown(PointerSource source, Point position)

@@ -2,13 +2,14 @@
 
 #include "platform/ApplicationDescriptor.h"
 #include "platform/Host.h"
+#include "platform/audio/Mixer.h"
 #include "platform/display/PointerRouter.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/storage/LocalStore.h"
 
 namespace platform {
 
 class Container;
-class StoredObject;
 
 /// The runtime. It owns the stage; its Host feeds it frames and input and does for it whatever lies outside.
 /// One exists at a time. It sends Event::ACTIVATE and Event::DEACTIVATE, after the stage has had them.
@@ -22,6 +23,7 @@ public:
 
     const ApplicationDescriptor& descriptor() const { return _descriptor; }
     Stage& stage() const { return *_stage; }
+    Mixer& mixer() { return _mixer; }
 
     /// The stage's one child, which holds all the program's content.
     Container& root() const { return *_root; }
@@ -37,7 +39,7 @@ public:
     void setSystemPointerVisible(bool visible);
 
     /// The local store's object of that name; the same one every time.
-    Ref<StoredObject> openStoredObject(const std::string& name);
+    Ref<StoredObject> openStoredObject(const std::string& name) { return _store.open(name); }
 
     /// Shows what the pointer event under way changes right after it, instead of with the next frame.
     void redrawAfterEvent() { _redrawAfterEvent = true; }
@@ -70,6 +72,8 @@ private:
 
     Host& _host;
     ApplicationDescriptor _descriptor;
+    LocalStore _store;
+    Mixer _mixer;
     Ref<Stage> _stage;
     Ref<Container> _root;
     PointerRouter _pointer;

@@ -22,12 +22,17 @@ public:
     virtual void present(const BitmapData& screen, std::span<const PixelRect> changed) = 0;
     virtual void setPointerLook(PointerLook look) = 0;
 
+    /// Asked once a frame while a sound plays: how many samples keep the loudspeaker fed until the next frame.
+    virtual std::size_t samplesWanted() = 0;
+    virtual void playSamples(std::span<const float> samples) = 0;
+
     /// Milliseconds since the epoch.
     virtual double now() = 0;
 
     /// Uniform in [0, 1).
     virtual double random() = 0;
 
+    /// Empty when the user has no place for data.
     virtual std::string storeFolder() = 0;
     virtual std::string systemDescription() = 0;
     virtual void openLink(const std::string& address) = 0;

@@ -1,5 +1,6 @@
 #include "support/TestHost.h"
 
+#include "platform/audio/Sound.h"
 #include "platform/object/Numbers.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ TestHost::TestHost(TestHostOptions options)
     : _options(std::move(options)), _randomState(_options.seed), _window(make<BitmapData>(0, 0, Transparency::OPAQUE)),
       _application(*this, _options.descriptor, _options.width, _options.height)
 {
+    // Room for a few seconds, so that a test of a frame's allocations does not count ours.
+    _samples.reserve(std::size_t{4} * Sound::SAMPLE_RATE);
 }
 
 void TestHost::runFrames(int count)
@@ -73,6 +76,11 @@ long TestHost::takePresentedPixels()
     return std::exchange(_presentedPixels, 0);
 }
 
+std::vector<float> TestHost::takeSamples()
+{
+    return std::exchange(_samples, {});
+}
+
 void TestHost::present(const BitmapData& screen, std::span<const PixelRect> changed)
 {
     if (_window->area() != screen.area())
@@ -81,6 +89,16 @@ void TestHost::present(const BitmapData& screen, std::span<const PixelRect> chan
         _window->copyPixels(screen, area.toRectangle(), area.toRectangle().topLeft());
         _presentedPixels += long{area.width()} * area.height();
     }
+}
+
+std::size_t TestHost::samplesWanted()
+{
+    return roundToInteger(Sound::SAMPLE_RATE / stage().frameRate());
+}
+
+void TestHost::playSamples(std::span<const float> samples)
+{
+    _samples.insert(_samples.end(), samples.begin(), samples.end());
 }
 
 double TestHost::now()

@@ -73,12 +73,17 @@ public:
     /// The number of pixels presented since the last call.
     long takePresentedPixels();
 
+    /// What was mixed since the last call: a frame's worth for each frame in which a sound played.
+    std::vector<float> takeSamples();
+
     platform::PointerLook pointerLook() const { return _pointerLook; }
     const std::vector<std::string>& openedLinks() const { return _openedLinks; }
     bool hasQuit() const { return _hasQuit; }
 
     void present(const platform::BitmapData& screen, std::span<const platform::PixelRect> changed) override;
     void setPointerLook(platform::PointerLook look) override { _pointerLook = look; }
+    std::size_t samplesWanted() override;
+    void playSamples(std::span<const float> samples) override;
     double now() override;
     double random() override;
     std::string storeFolder() override;
@@ -95,6 +100,7 @@ private:
     double _now = 1'700'000'000'000;
     platform::Ref<platform::BitmapData> _window;
     long _presentedPixels = 0;
+    std::vector<float> _samples;
     platform::PointerLook _pointerLook = platform::PointerLook::ARROW;
     std::vector<std::string> _openedLinks;
     bool _hasQuit = false;

@@ -14,6 +14,7 @@ public:
     /// Reads the file, if there is one. One that makes no sense is set aside, and the object starts empty.
     StoredObject(std::string folder, std::string name);
 
+    const std::string& name() const { return _name; }
     bool hasData() const { return !_properties.empty(); }
 
     /// True for a property that holds null, too.
@@ -38,12 +39,12 @@ public:
     void keepCopyOfFile();
 
 private:
-    void load();
+    void load(const std::string& content);
     void setFileAside(const std::string& reason);
     void write();
-    std::string makeOwedCopy();
+    std::string copyFile();
     std::string fileName() const { return _name + ".json"; }
-    void complain(const std::string& complaint);
+    void complain(const std::string& action, const std::string& reason);
 
     std::string _folder;
     std::string _name;
