@@ -13,7 +13,12 @@ class Polygon {
 public:
     Polygon() = delete;
 
-    /// The point at which an edge ends.
+    /// An open outline lacks the edge from its last point to its first.
+    static std::size_t edgeCount(std::span<const Point> points, bool closed)
+    {
+        return closed || points.empty() ? points.size() : points.size() - 1;
+    }
+
     static Point edgeEnd(std::span<const Point> points, std::size_t edge)
     {
         return points[edge + 1 < points.size() ? edge + 1 : 0];
