@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/Prelude.h"
+#include "platform/object/Object.h"
+
+namespace framework::inline gameEngine {
+
+class IUpdateable : public virtual Object {
+public:
+    /// Advances by one time step.
+    virtual void update(double seconds) = 0;
+};
+
+} // namespace framework::inline gameEngine
