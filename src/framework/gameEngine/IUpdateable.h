@@ -11,4 +11,10 @@ public:
     virtual void update(double seconds) = 0;
 };
 
+inline void updateIfAble(Object& object, double seconds)
+{
+    if (auto* updateable = dynamic_cast<IUpdateable*>(&object))
+        updateable->update(seconds);
+}
+
 } // namespace framework::inline gameEngine

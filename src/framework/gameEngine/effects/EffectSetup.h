@@ -13,7 +13,7 @@ public:
     int depth = 0;
     Value configuration;
 
-    Value serializeToObject(const Value& context = {}) const override;
+    Record serializeToObject(const Value& context = {}) const override;
     void deserializeFromObject(const Value& record, const Value& context = {}) override;
 };
 

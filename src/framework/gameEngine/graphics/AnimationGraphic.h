@@ -30,6 +30,7 @@ public:
     void draw(BitmapData& target, const Matrix& matrix, const std::optional<ColorTransform>& ownerColor) override;
 
 private:
+    int totalFrames() const;
     void goTo(int frame);
 
     Ref<Clip> _mc;

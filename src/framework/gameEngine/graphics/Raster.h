@@ -26,7 +26,7 @@ struct Raster {
                 CopyOptions options = {}) const;
 
     /// The options' matrix maps from around the origin.
-    void drawOn(Canvas& canvas, DrawOptions options) const;
+    void drawInto(BitmapData& target, DrawOptions options) const;
 };
 
 } // namespace framework::inline gameEngine

@@ -25,7 +25,8 @@ public:
 private:
     /// All that decides a static shape's pixels, besides its drawing and its owner's colour transform.
     struct Look {
-        Matrix matrix;
+        std::optional<Matrix> ownerMatrix;
+        Matrix transform;
         std::optional<ColorTransform> colorTransform;
         BlendMode blendMode = BlendMode::NORMAL;
 

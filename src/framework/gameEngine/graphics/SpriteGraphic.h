@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gameEngine/graphics/CachingGraphic.h"
+#include "platform/display/DisplayObject.h"
 
 namespace framework::inline gameEngine {
 

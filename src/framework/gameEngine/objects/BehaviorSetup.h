@@ -16,11 +16,11 @@ public:
     std::string id;
     const Class* type;
     bool active = true;
-    /// Typed or plain: see SetupConfiguration.
+    /// Typed or plain: see deserializeConfiguration().
     Value configuration;
 
-    Ref<Object> clone() const override;
-    Value serializeToObject(const Value& context = {}) const override;
+    Ref<ICloneable> clone() const override;
+    Record serializeToObject(const Value& context = {}) const override;
     void deserializeFromObject(const Value& record, const Value& context = {}) override;
     const PropertyTable& propertyTable() const override;
 };

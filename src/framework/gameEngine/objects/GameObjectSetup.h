@@ -19,8 +19,8 @@ public:
 
     Record getInitialState() const { return BehaviorSetup::initialStateOf(behaviors); }
 
-    Ref<Object> clone() const override;
-    Value serializeToObject(const Value& context = {}) const override;
+    Ref<ICloneable> clone() const override;
+    Record serializeToObject(const Value& context = {}) const override;
     void deserializeFromObject(const Value& record, const Value& context = {}) override;
     const PropertyTable& propertyTable() const override;
 };

@@ -16,8 +16,8 @@ public:
     double rotation = 0;
     Value configuration;
 
-    Ref<Object> clone() const override;
-    Value serializeToObject(const Value& context = {}) const override;
+    Ref<ICloneable> clone() const override;
+    Record serializeToObject(const Value& context = {}) const override;
     void deserializeFromObject(const Value& record, const Value& context = {}) override;
     const PropertyTable& propertyTable() const override;
 };

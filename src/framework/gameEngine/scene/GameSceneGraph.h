@@ -35,8 +35,8 @@ public:
     const Backgrounds& foregrounds() const { return _foregrounds; }
 
     /// An entry in the state's "behaviors" replaces the definition's entry for that behaviour whole.
-    Ref<GameObject> createObject(const Ref<GameObjectSetup>& definition, const Value& state = {},
-                                 const std::string& id = {}, int depth = OWN_DEPTH);
+    Ref<GameObject> createObject(const GameObjectSetup& definition, const Value& state = {}, const std::string& id = {},
+                                 int depth = OWN_DEPTH);
 
     /// The position is written into the caller's state record.
     Ref<Effect> createEffect(const EffectSetup& definition, double x = 0, double y = 0, const Value& state = {},
@@ -103,6 +103,9 @@ private:
     Ref<IBackground> createIn(Backgrounds& list, const BackgroundSetup& definition);
     void announceArrival(GameObject& object);
     void queueRemoval(ISceneGraphObject& object);
+
+    template <class Visit>
+    void forEachVisible(const Visit& visit) const;
 
     Ref<Node>& linkAfter(Node* previous) { return previous ? previous->next : _first; }
     void insertAfter(Node* previous, Ref<Node> node);
