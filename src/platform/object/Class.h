@@ -138,7 +138,7 @@ private:
     }
 
     template <class Constructor>
-    auto* factory(const Value& function) const
+    typename detail::Factory<Constructor>::Signature* factory(const Value& function) const
     {
         if (function.isNull())
             throw Error("Cannot create an instance of " + _name);
