@@ -15,3 +15,9 @@ function(add_layer name)
         target_link_libraries(${name}_layer PUBLIC ${below}_layer)
     endforeach()
 endfunction()
+
+# link_classes_found_by_name(<layer> <symbol>) makes every program take the source file that defines the C symbol.
+# Nothing refers to classes that are only ever found by name, so the linker would leave them in the library.
+function(link_classes_found_by_name layer symbol)
+    target_link_options(${layer} INTERFACE LINKER:--undefined=${symbol})
+endfunction()

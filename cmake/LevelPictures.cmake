@@ -24,7 +24,5 @@ function(add_level_pictures target folder)
 
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LevelPictures.cpp.in ${baked}/LevelPictures.cpp @ONLY)
     target_sources(${target} PRIVATE ${baked}/LevelPictures.cpp)
-
-    # The classes are only ever found by name, so the linker has to be told to take them from the library.
-    target_link_options(${target} INTERFACE LINKER:--undefined=quorvelLevelPictures)
+    link_classes_found_by_name(${target} quorvelLevelPictures)
 endfunction()
