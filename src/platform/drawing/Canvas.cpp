@@ -102,6 +102,20 @@ void Canvas::clear(std::uint32_t argb)
     cairo_paint(_context);
 }
 
+void Canvas::pushWindow(const Rectangle& window, const Matrix& matrix)
+{
+    cairo_save(_context);
+    cairo_new_path(_context);
+    if (begin(window, {.matrix = matrix}))
+        cairo_rectangle(_context, window.x, window.y, window.width, window.height);
+    cairo_clip(_context);
+}
+
+void Canvas::popWindow()
+{
+    cairo_restore(_context);
+}
+
 void Canvas::drawPath(const Path& path, const Brush& brush, const DrawOptions& options)
 {
     const auto bounds = brush.boundsOf(path);

@@ -29,6 +29,10 @@ public:
     /// Replaces all pixels inside the clip.
     void clear(std::uint32_t argb);
 
+    /// Keeps all drawing inside a mapped rectangle, until the matching popWindow().
+    void pushWindow(const Rectangle& window, const Matrix& matrix);
+    void popWindow();
+
     void drawPath(const Path& path, const Brush& brush, const DrawOptions& options);
 
     /// Touches no pixel outside the bitmap's mapped rectangle, smoothed or not.

@@ -22,16 +22,16 @@ public:
     /// Between the text and each edge of the box, for the glyphs that reach beyond their advance.
     static constexpr double PADDING = 2;
 
-    explicit TextField(const TextFormat& format = {}, std::string_view text = {});
+    explicit TextField(const TextFormat& format = {}, const std::string& text = {});
 
     /// Without any markup. Setting it drops the formats of single characters, as setting the markup does.
     std::string text() const;
-    void setText(std::string_view text);
+    void setText(const std::string& text);
     int length() const { return static_cast<int>(_characters.size()); }
 
     /// The Markup as it was set, or else the escaped text.
     std::string htmlText() const;
-    void setHtmlText(std::string_view markup);
+    void setHtmlText(const std::string& markup);
 
     /// Setting it restyles the markup that is shown.
     const Ref<StyleSheet>& styleSheet() const { return _styleSheet; }
@@ -86,10 +86,11 @@ protected:
     void drawContent(Canvas& canvas, const DrawOptions& options) const override;
 
 private:
+    bool hasCharacter(int index) const { return index >= 0 && index < length(); }
     void append(std::string_view text);
     void finishEdit();
     void layOut();
-    void fitBoxToText();
+    void fitWidthToText();
 
     FormattedText _characters;
     std::optional<std::string> _markup;

@@ -52,11 +52,12 @@ private:
     };
 
     static Cell cellFor(char32_t code, TextFormat format);
+    static double kerningBetween(const Cell& first, const Cell& second);
     static std::size_t fillLine(std::span<Cell> cells, const TextFormat& paragraph, double left, double right);
     static void draw(const Cell& cell, Canvas& canvas, const DrawOptions& options);
 
-    void addParagraph(std::span<Cell> cells, const TextFormat& format, double wrapWidth, std::vector<Line>& lines);
-    double stackLine(std::span<Cell> cells, const TextFormat& paragraph, bool isFirst);
+    void addParagraph(std::span<Cell> cells, double wrapWidth, std::vector<Line>& lines);
+    void stackLine(std::span<Cell> cells, double gap);
 
     std::vector<Cell> _cells;
     std::vector<Cell> _bullets;

@@ -9,7 +9,7 @@ namespace framework::inline ui {
 class ITextControl : public virtual Object {
 public:
     virtual std::string text() const = 0;
-    virtual void setText(std::string_view text) = 0;
+    virtual void setText(const std::string& text) = 0;
 
     virtual TextFormat textFormat() const = 0;
     virtual void setTextFormat(const TextFormat& format) = 0;
