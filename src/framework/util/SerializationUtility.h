@@ -53,6 +53,9 @@ public:
         return object;
     }
 
+    /// The empty text stands for nothing.
+    static Value serializeText(std::string_view text) { return text.empty() ? Value() : Value(text); }
+
     /// A missing field reads as 0.
     static Value serializePoint(const std::optional<Point>& position);
     static std::optional<Point> deserializePoint(const Value& record);
