@@ -42,7 +42,7 @@ double shareOfSlack(TextAlign align)
     return align == TextAlign::CENTER ? 0.5 : 1;
 }
 
-/// One unit long, and as thick and as low as it is in an em.
+/// One em long.
 const Path& underlinePath()
 {
     static const Path path = [] {
@@ -83,10 +83,13 @@ TextLayout::TextLayout(const FormattedText& text, const TextFormat& defaultForma
 
 void TextLayout::draw(Canvas& canvas, const DrawOptions& options) const
 {
-    for (const Cell& cell : _cells)
-        draw(cell, canvas, options);
-    for (const Cell& bullet : _bullets)
-        draw(bullet, canvas, options);
+    for (const std::vector<Cell>* cells : {&_cells, &_bullets}) {
+        for (const Cell& cell : *cells) {
+            if (cell.glyph)
+                fill(cell.glyph->outline, {.c = *cell.format.italic ? -ITALIC_SLANT : 0}, cell, canvas, options);
+        }
+    }
+    drawUnderlines(canvas, options);
 }
 
 TextLayout::Cell TextLayout::cellFor(char32_t code, TextFormat format)
@@ -128,19 +131,26 @@ std::size_t TextLayout::fillLine(std::span<Cell> cells, const TextFormat& paragr
     return cells.size();
 }
 
-void TextLayout::draw(const Cell& cell, Canvas& canvas, const DrawOptions& options)
+/// The path is in ems from the cell's origin on the baseline, once the shaping has been applied.
+void TextLayout::fill(const Path& path, const Matrix& shaping, const Cell& cell, Canvas& canvas, DrawOptions options)
 {
-    if (!cell.glyph)
-        return;
     const double size = *cell.format.size;
-    const auto fill = [&](const Path& path, double scaleX, double slant) {
-        DrawOptions placed = options;
-        placed.matrix = Matrix{scaleX, 0, -slant * size, size, cell.box.x, cell.baseline}.then(options.matrix);
-        canvas.drawPath(path, {.color = *cell.format.color, .fillRule = FillRule::NON_ZERO}, placed);
-    };
-    fill(cell.glyph->outline, size, *cell.format.italic ? ITALIC_SLANT : 0);
-    if (*cell.format.underline)
-        fill(underlinePath(), cell.box.width, 0);
+    options.matrix = shaping.then({size, 0, 0, size, cell.box.x, cell.baseline}).then(options.matrix);
+    canvas.drawPath(path, {.color = *cell.format.color, .fillRule = FillRule::NON_ZERO}, options);
+}
+
+/// One bar for each run of like cells: a bar for each cell would show its seams.
+void TextLayout::drawUnderlines(Canvas& canvas, const DrawOptions& options) const
+{
+    for (auto first = _cells.begin(); first != _cells.end();) {
+        const auto end = std::find_if(first + 1, _cells.end(), [&](const Cell& cell) {
+            return cell.baseline != first->baseline || cell.format != first->format;
+        });
+        const double length = (std::prev(end)->box.right() - first->box.x) / *first->format.size;
+        if (*first->format.underline)
+            fill(underlinePath(), Matrix::scaling(length, 1), *first, canvas, options);
+        first = end;
+    }
 }
 
 void TextLayout::addParagraph(std::span<Cell> cells, double wrapWidth, std::vector<Line>& lines)

@@ -8,8 +8,10 @@
 namespace platform {
 
 class Canvas;
+class Path;
 struct DrawOptions;
 struct Glyph;
+struct Matrix;
 
 /// A text broken into lines, with each character in its place. The first line's top left corner is the origin.
 class TextLayout {
@@ -54,8 +56,9 @@ private:
     static Cell cellFor(char32_t code, TextFormat format);
     static double kerningBetween(const Cell& first, const Cell& second);
     static std::size_t fillLine(std::span<Cell> cells, const TextFormat& paragraph, double left, double right);
-    static void draw(const Cell& cell, Canvas& canvas, const DrawOptions& options);
+    static void fill(const Path& path, const Matrix& shaping, const Cell& cell, Canvas& canvas, DrawOptions options);
 
+    void drawUnderlines(Canvas& canvas, const DrawOptions& options) const;
     void addParagraph(std::span<Cell> cells, double wrapWidth, std::vector<Line>& lines);
     void stackLine(std::span<Cell> cells, double gap);
 

@@ -1,6 +1,7 @@
 #include "platform/text/TextField.h"
 
 #include "platform/events/KeyboardEvent.h"
+#include "platform/object/Numbers.h"
 #include "support/EventRecorder.h"
 #include "support/TestHost.h"
 #include "support/Testing.h"
@@ -183,6 +184,18 @@ TEST(TextField, StaysCrispWhenItIsScaledUp)
     const int solid = countPixels(host, area, [](std::uint32_t color) { return color == WHITE; });
     EXPECT_GT(solid, 5000);
     EXPECT_GT(solid, 0.85 * countPixels(host, area, isInked));
+}
+
+TEST(TextField, UnderlinesARunWithoutSeams)
+{
+    TestHost host;
+    auto& field = host.root().place("field", make<TextField>(TextFormat{.size = 50, .color = WHITE}));
+    field.setHtmlText("<u>ill</u>o");
+    host.runFrames();
+
+    const int end = floorToInteger(field.characterBox(2)->right());
+    EXPECT_EQ(countPixels(host, {2, 58, end, 59}, [](std::uint32_t color) { return color == WHITE; }), end - 2);
+    EXPECT_EQ(countPixels(host, {end + 1, 58, 100, 59}, isInked), 0);
 }
 
 TEST(TextField, CutsOffWhatLeavesItsBoxAndRepaintsWhatChanges)

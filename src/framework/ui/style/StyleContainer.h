@@ -58,6 +58,8 @@ private:
     using Entries = std::vector<Ref<ObjectStyle>>;
 
     struct StyledControl {
+        const Object* address() const { return control.get(); }
+
         WeakRef<Object> control;
         Entries entries;
     };
@@ -66,14 +68,15 @@ private:
     static Entries entriesOf(const Object& control, const StyledControls& controls);
 
     Entries& ensureEntries(Object& control);
+    void addEntries(Entries& entries, const StyleDefinition& definition, const SelectorConditions& conditions);
     void releaseConditions(ObjectStyle& entry);
-    void stopListeningTo(Object* source);
+    void stopListeningTo(Object* controlOrCondition);
     std::string chooseLanguage(std::string_view language);
 
     void onStyleConditionChanged(const Event& event);
     void onTextFieldTextChanged(const Event& event);
 
-    Container* _container;
+    WeakRef<Container> _container;
     std::vector<Ref<StyleDefinition>> _styles;
     std::map<std::string, StyleHandler, std::less<>> _styleProperties;
     Record _selectorConditionAliases;

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "framework/events/ValueEvent.h"
+#include "framework/Prelude.h"
 #include "platform/display/Container.h"
 #include "platform/events/StaticEventSource.h"
 #include "platform/object/Value.h"
+#include "platform/object/WeakRef.h"
 
 #include <functional>
+
+namespace framework::inline events {
+class ValueEvent;
+}
 
 namespace framework::inline ui {
 
@@ -17,7 +22,7 @@ public:
     using Fallback = std::function<void(Object& control, std::string_view name, const Value& value)>;
 
     struct ControlStyles {
-        Object* control;
+        WeakRef<Object> control;
         Record styles;
     };
 
