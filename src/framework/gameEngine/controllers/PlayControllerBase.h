@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/mvc/Controller.h"
+#include "platform/geometry/Matrix.h"
 
 namespace framework::inline gameEngine {
 

@@ -36,10 +36,11 @@ private:
     void onKeyDown(const KeyboardEvent& event);
     void onKeyUp(const KeyboardEvent& event);
 
-    void catchUpWithInput();
+    void startListening();
     void stopListening();
+    void catchUpWithInput();
     void holdAction(int action, std::optional<Point> position);
-    int releaseAction(int action);
+    void releaseAction(int action);
     void sendAction(int action, std::optional<Point> position);
     void sendActionEnded(int action, std::optional<Point> position);
     Point getMousePosition() const;
