@@ -19,6 +19,15 @@ Ref<T> cloneOf(const T& original)
     return refAs<T>(original.clone());
 }
 
+/// What clone() comes to in a class that has copyProperties().
+template <class T>
+Ref<T> copyOf(const T& original)
+{
+    Ref<T> copy = make<T>();
+    copy->copyProperties(original);
+    return copy;
+}
+
 /// Null for null.
 template <std::derived_from<ICloneable> T>
 Ref<T> cloneOf(const Ref<T>& original)

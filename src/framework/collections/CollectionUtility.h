@@ -52,6 +52,16 @@ public:
         array.insert(array.begin() + index, std::begin(items), std::end(items));
     }
 
+    /// Overwrites an item, or appends one when the index is the length: for results that go into a reused list.
+    template <class T>
+    static void storeAt(std::vector<T>& array, std::size_t index, const T& item)
+    {
+        if (index == array.size())
+            array.push_back(item);
+        else
+            array.at(index) = item;
+    }
+
     template <class Items>
     static auto randomItem(const Items& items) -> std::optional<std::decay_t<decltype(items[0])>>
     {

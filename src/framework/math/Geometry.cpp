@@ -62,6 +62,12 @@ bool Geometry::boxContains(Point a, Point b, Point p)
     return MathUtility::between(p.x, a.x, b.x) && MathUtility::between(p.y, a.y, b.y);
 }
 
+bool Geometry::rectanglesMeet(const Rectangle& first, const Rectangle& second)
+{
+    return first.left() <= second.right() && second.left() <= first.right() && first.top() <= second.bottom() &&
+           second.top() <= first.bottom();
+}
+
 double Geometry::normalizeAngle(double angle)
 {
     const double remainder = std::fmod(angle, FULL_CIRCLE_ANGLE);

@@ -37,6 +37,9 @@ public:
     /// Whether p lies in the box that has a and b for corners, edges included.
     static bool boxContains(Point a, Point b, Point p);
 
+    /// Whether two rectangles overlap or touch.
+    static bool rectanglesMeet(const Rectangle& first, const Rectangle& second);
+
     /// From 0 up to the full circle.
     static double normalizeAngle(double angle);
 

@@ -62,6 +62,10 @@ public:
     static Value serializeRectangle(const std::optional<Rectangle>& rectangle);
     static std::optional<Rectangle> deserializeRectangle(const Value& record);
 
+    /// Null reads as no points.
+    static Array serializePoints(const std::vector<Point>& points);
+    static std::vector<Point> deserializePoints(const Value& records);
+
     /// A missing field reads as neutral.
     static Value serializeColorTransform(const std::optional<ColorTransform>& transform);
     static std::optional<ColorTransform> deserializeColorTransform(const Value& record);
