@@ -45,7 +45,7 @@ void SecretsModel::toggleSecretCursor()
     secretCursorActivated = !secretCursorActivated;
     if (secretCursorActivated) {
         CursorManager::setCursor(_secretCursorID);
-        SoundManager::playSoundEffect(ResourceManager::getSound(_secretCursorUnlockedSoundID));
+        SoundManager::playSoundEffect(*ResourceManager::getSound(_secretCursorUnlockedSoundID));
     } else {
         CursorManager::setCursor({});
     }

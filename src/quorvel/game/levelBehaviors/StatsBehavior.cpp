@@ -18,16 +18,17 @@ void StatsBehavior::activate(const Value& state)
     successfulSliceCount = 0;
     failedSliceCount = 0;
     slices.clear();
-    levelState.sceneGraph->addEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this, &StatsBehavior::findSliceObject);
+    levelState().sceneGraph->addEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this,
+                                              &StatsBehavior::findSliceObject);
     findSliceObject();
 }
 
 void StatsBehavior::deactivate()
 {
     slices.clear();
-    if (levelState.sceneGraph)
-        levelState.sceneGraph->removeEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this,
-                                                   &StatsBehavior::findSliceObject);
+    if (levelState().sceneGraph)
+        levelState().sceneGraph->removeEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this,
+                                                     &StatsBehavior::findSliceObject);
     if (_sliceObject) {
         _sliceObject->removeEventListener(SliceEvent::SLICE_COMPLETED, this, &StatsBehavior::onSliceCompleted);
         _sliceObject->removeEventListener(SliceFailedEvent::SLICE_FAILED, this, &StatsBehavior::onSliceFailed);
@@ -38,11 +39,11 @@ void StatsBehavior::deactivate()
 
 void StatsBehavior::findSliceObject()
 {
-    _sliceObject = levelState.sceneGraph->getFirstObjectByType(_sliceObjectTypeID);
+    _sliceObject = levelState().sceneGraph->getFirstObjectByType(_sliceObjectTypeID);
     if (!_sliceObject)
         return;
-    levelState.sceneGraph->removeEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this,
-                                               &StatsBehavior::findSliceObject);
+    levelState().sceneGraph->removeEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this,
+                                                 &StatsBehavior::findSliceObject);
     _sliceObject->addEventListener(SliceEvent::SLICE_COMPLETED, this, &StatsBehavior::onSliceCompleted);
     _sliceObject->addEventListener(SliceFailedEvent::SLICE_FAILED, this, &StatsBehavior::onSliceFailed);
 }
@@ -62,7 +63,7 @@ void StatsBehavior::onSliceFailed()
 
 void StatsBehavior::announceSliceCount()
 {
-    levelState.dispatchEvent(StatEvent(StatEvent::STAT_CHANGED, STAT_SLICE_COUNT, sliceCount()));
+    levelState().dispatchEvent(StatEvent(StatEvent::STAT_CHANGED, STAT_SLICE_COUNT, sliceCount()));
 }
 
 } // namespace quorvel
