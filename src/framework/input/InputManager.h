@@ -30,6 +30,7 @@ private:
     static void onKeyUp(const KeyboardEvent& event);
     static void onMouseDown(const PointerEvent& event);
     static void onMouseUp(const PointerEvent& event);
+    static void onPointerEventAtStage(const PointerEvent& event);
     static void onMouseLeave();
     static void onDeactivate();
     static void releaseKey(unsigned keyCode);

@@ -23,6 +23,8 @@ public:
 
     /// Keys that are already held make their actions active without an event.
     void startMonitoring(DisplayObject& target) override;
+
+    /// Active actions end without an event.
     void stopMonitoring() override;
     bool actionIsActive(int action) const override;
 
@@ -39,7 +41,7 @@ private:
     KeyTable _keyDownActions;
     KeyTable _keyUpActions;
     bool _active = false;
-    /// For each action, how many of its keys are held.
+    /// For each active action, how many of its keys are held.
     std::map<int, int> _actionActivationCounts;
 };
 

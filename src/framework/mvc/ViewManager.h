@@ -17,7 +17,7 @@ public:
 
     /// Tears the current scene down first. The new scene and its controllers are initialised with one record: what
     /// the old scene carries over, the given data, and the old scene itself as "previousScene".
-    static void loadScene(std::string id, const Value& data = {});
+    static void loadScene(const std::string& id, const Value& data = {});
 
     /// Adds a view to the current scene, and initialises its controller with the data.
     static DisplayObject& addView(const std::string& id, const Value& data = {}, Container* container = nullptr);

@@ -19,7 +19,11 @@ public:
     /// A last step of null appends to an array.
     static bool setProperty(const Value& root, const Array& path, const Value& value);
 
-    static bool matchesSelector(const Value& value, const Record& selector);
+    /// Nothing unless the step is a whole number.
+    static std::optional<int> indexOfStep(const Value& step);
+
+    /// The index of the first match; the array's size when there is none.
+    static std::size_t findBySelector(const Array& items, const Record& selector);
 
     /// Copies arrays and records; everything else is shared.
     static Value cloneValue(const Value& value, bool deep = true);
