@@ -96,6 +96,22 @@ std::optional<Rectangle> SerializationUtility::deserializeRectangle(const Value&
                      record["height"].numberOr(0)};
 }
 
+Array SerializationUtility::serializePoints(const std::vector<Point>& points)
+{
+    Array records;
+    for (const Point position : points)
+        records.push(serializePoint(position));
+    return records;
+}
+
+std::vector<Point> SerializationUtility::deserializePoints(const Value& records)
+{
+    std::vector<Point> points;
+    for (const Value& record : records.items())
+        points.push_back(deserializePoint(record).value_or(Point{}));
+    return points;
+}
+
 Value SerializationUtility::serializeColorTransform(const std::optional<ColorTransform>& transform)
 {
     if (!transform)
