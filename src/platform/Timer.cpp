@@ -38,7 +38,8 @@ void Timer::advanceAll(Host& host, double milliseconds)
 {
     std::erase(timers, nullptr);
     // By index, and no further than now: handlers make timers.
-    for (std::size_t index = 0, count = timers.size(); index < count; ++index) {
+    const std::size_t count = timers.size();
+    for (std::size_t index = 0; index < count; ++index) {
         if (Timer* timer = timers[index].get())
             host.guard([&] { timer->advance(milliseconds); });
     }

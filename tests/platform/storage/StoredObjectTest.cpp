@@ -237,9 +237,10 @@ TEST_F(LocalStorage, LeavesAWholeFileWheneverItsWritersAreKilled)
     };
     const auto startWriter = [&](char letter) {
         const pid_t writer = fork();
-        for (int round = 0; writer == 0; round ^= 1)
+        if (writer != 0)
+            return writer;
+        for (int round = 0;; round ^= 1)
             store(static_cast<char>(letter + round));
-        return writer;
     };
     store('a');
     for (int round = 0; round < 60; ++round) {

@@ -34,7 +34,7 @@ std::vector<float> shatter()
     constexpr int SHARDS = 26;
     Synthesizer sound(0.6);
     sound.addNoise({.level = 0.9, .attack = 0.001, .decay = 0.09, .pitch = 3000}, 1);
-    sound.addNoise({.level = 0.3, .attack = 0.01, .decay = 0.35, .pitch = 6000}, 0.5);
+    sound.addNoise({.level = 0.18, .attack = 0.01, .decay = 0.35, .pitch = 6000}, 0.5);
     sound.addTone({.level = 0.6, .decay = 0.1, .pitch = 260, .bend = 0.4});
     for (int shard = 0; shard < SHARDS; ++shard) {
         const double lateness = (shard + sound.scatter(0, 1)) / SHARDS;

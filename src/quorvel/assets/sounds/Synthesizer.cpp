@@ -15,7 +15,7 @@ namespace {
 constexpr double RATE = Sound::SAMPLE_RATE;
 constexpr double INAUDIBLE = 0.001;
 
-/// The root mean square over the time in which the ear adds up what it hears. It leaves room for two sounds at once.
+/// The root mean square over the time in which the ear adds up what it hears.
 constexpr double LOUDNESS = 0.085;
 constexpr double LISTENING_TIME = 0.2;
 
