@@ -1,0 +1,121 @@
+#include "quorvel/ui/SliceTransition.h"
+
+#include "framework/math/Polygon.h"
+#include "framework/media/SoundManager.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/ui/DisplayUtility.h"
+#include "framework/ui/DrawingUtility.h"
+#include "framework/ui/layout/Axis.h"
+#include "platform/Application.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/drawing/BitmapData.h"
+#include "platform/object/Numbers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvel {
+
+void SliceTransition::configure(const Value& configuration)
+{
+    GraphicTransition::configure(configuration);
+    const Value& distance = configuration["maxSliceDistance"];
+    _maxSliceDistance = distance.isNumber() ? std::optional(distance.asNumber()) : std::nullopt;
+    _fade = configuration["fade"].booleanOr(true);
+    _sound = ResourceManager::getSound(configuration["sound"].textOr(""));
+    _color = configuration["color"].bitsOr(0);
+}
+
+void SliceTransition::abandon()
+{
+    for (const Half& half : std::exchange(_shapes, {}))
+        half.shape->removeFromParent();
+}
+
+void SliceTransition::updatePosition(double progress)
+{
+    if (!_maxSliceDistance)
+        return;
+    if (_sound)
+        SoundManager::playSoundEffect(*std::exchange(_sound, nullptr));
+    if (progress >= 1)
+        return abandon();
+
+    if (_shapes.empty() && target && target->stage()) {
+        createShapes(*target.get());
+        target->removeFromParent();
+    }
+    for (const auto& [shape, startingPosition, velocity] : _shapes) {
+        // Whole pixels: a bitmap between two is many times dearer to paint.
+        const Point moved = velocity * progress;
+        shape->setPosition(startingPosition + Point{std::round(moved.x), std::round(moved.y)});
+        shape->setAlpha(_fade ? 1 - progress : 1);
+    }
+}
+
+void SliceTransition::createShapes(const DisplayObject& object)
+{
+    Container& parent = *object.parent();
+    const Rectangle area = DisplayUtility::getObjectBounds(*object.stage(), parent);
+    const Ref<BitmapData> picture = takePicture(object, area);
+
+    // The halves move along the axis, and the cut runs across it.
+    const Axis axis(Application::current().random() > 0.5 ? LayoutDirection::HORIZONTAL : LayoutDirection::VERTICAL);
+    const double length = axis.length(picture->rect());
+    const double breadth = axis.breadth(picture->rect());
+    const double cutStart = randomMidPoint(length);
+    const double cutEnd = randomMidPoint(length);
+    const double speed = std::max({cutStart, length - cutStart, cutEnd, length - cutEnd}) / duration;
+
+    const auto addHalf = [&](double outerEdge, double velocity) {
+        const std::array polygon{axis.point(outerEdge, 0), axis.point(cutStart, 0), axis.point(cutEnd, breadth),
+                                 axis.point(outerEdge, breadth)};
+        const Ref<DisplayObject> shape = createSliceShape(polygon, *picture, area.topLeft());
+        _shapes.push_back({shape, shape->position(), axis.point(velocity, 0)});
+        parent.addChild(shape);
+    };
+    addHalf(0, -speed);
+    addHalf(length, speed);
+}
+
+Ref<BitmapData> SliceTransition::takePicture(const DisplayObject& object, const Rectangle& area) const
+{
+    auto picture =
+        make<BitmapData>(ceilToInteger(area.width), ceilToInteger(area.height), Transparency::OPAQUE, _color);
+    picture->draw(object, {.matrix = object.transform().then(Matrix::translation(-area.topLeft())),
+                           .colorTransform = object.colorTransform(),
+                           .blendMode = object.blendMode(),
+                           .smoothing = true});
+    return picture;
+}
+
+Ref<DisplayObject> SliceTransition::createSliceShape(std::span<const Point> polygon, const BitmapData& picture,
+                                                     Point offset)
+{
+    // On the picture's own pixels, so that the halves fit together exactly.
+    const PixelRect pixels = PixelRect::around(*Polygon::bounds(polygon));
+    const Rectangle area = pixels.toRectangle();
+
+    const auto outline = make<Shape>();
+    outline->graphics().beginFill(0x000000);
+    DrawingUtility::drawPolygon(outline->graphics(), polygon, Matrix::translation(-area.topLeft()));
+    outline->graphics().endFill();
+    const auto mask = make<BitmapData>(pixels.width(), pixels.height());
+    mask->draw(*outline);
+
+    const auto half = make<BitmapData>(pixels.width(), pixels.height());
+    half->copyPixels(picture, area, {}, {.alphaMask = mask.get()});
+    const auto shape = make<Bitmap>(half, PixelSnapping::ALWAYS);
+    shape->setPosition(area.topLeft() + offset);
+    return shape;
+}
+
+double SliceTransition::randomMidPoint(double length) const
+{
+    const double random = Application::current().random();
+    return length * 0.5 + *_maxSliceDistance * (1 - 2 * random * random);
+}
+
+} // namespace quorvel
