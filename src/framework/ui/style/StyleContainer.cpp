@@ -33,16 +33,18 @@ Entries initialEntriesOf(TextField& field)
     return {formatEntry, make<ObjectStyle>("embedFonts", field.embedFonts())};
 }
 
-/// What a definition without conditions overwrites: the earliest of the last entries of that name that it may.
+/// What a definition without conditions overwrites: the first entry of that name or, for a definition with a language,
+/// the first that no entry of that name but without that language follows.
 ObjectStyle* findReusable(const Entries& entries, std::string_view name, std::string_view language)
 {
     ObjectStyle* reusable = nullptr;
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if ((*entry)->name != name)
+    for (const Ref<ObjectStyle>& entry : entries) {
+        if (entry->name != name)
             continue;
-        if (!language.empty() && (*entry)->language != language)
-            break;
-        reusable = entry->get();
+        if (!language.empty() && entry->language != language)
+            reusable = nullptr;
+        else if (!reusable)
+            reusable = entry.get();
     }
     return reusable;
 }
