@@ -23,6 +23,7 @@ Ref<GameObjectSetup> definitionFor(const LevelObject& placement)
         return placement.object;
 
     auto changed = cloneOf(placement.object);
+    changed->pooled = false;
     for (const Ref<PropertyValue>& property : *placement.properties)
         ObjectUtility::setProperty(changed, property->key, ObjectUtility::cloneValue(property->value));
     return changed;

@@ -56,6 +56,7 @@ void GameObject::configure(const GameObjectSetup& definition)
     typeID = definition.id;
     depth = definition.depth;
     tagsMask = definition.tagsMask;
+    pooled = definition.pooled;
     for (const Ref<GraphicSetup>& graphic : definition.graphics)
         addGraphic(createGraphic(*graphic));
     _behaviors.clear();

@@ -21,6 +21,8 @@ public:
     /// The id of its definition. An object without one is not pooled.
     std::string typeID;
     std::uint32_t tagsMask = 0;
+    /// As its definition says.
+    bool pooled = true;
 
     /// Builds the graphics and the behaviours, once, from a GameObjectSetup.
     void configure(const Value& configuration) override;

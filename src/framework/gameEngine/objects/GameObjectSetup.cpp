@@ -11,6 +11,7 @@ Ref<ICloneable> GameObjectSetup::clone() const
     copy->id = id;
     copy->depth = depth;
     copy->tagsMask = tagsMask;
+    copy->pooled = pooled;
     copy->graphics = cloneOf(graphics);
     copy->behaviors = cloneOf(behaviors);
     return copy;

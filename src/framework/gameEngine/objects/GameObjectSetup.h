@@ -17,6 +17,9 @@ public:
     /// In the order of activation.
     std::vector<Ref<BehaviorSetup>> behaviors;
 
+    /// Off for a changed copy of a definition: its objects must not be mixed up with the original's in their pool.
+    bool pooled = true;
+
     Record getInitialState() const { return BehaviorSetup::initialStateOf(behaviors); }
 
     Ref<ICloneable> clone() const override;

@@ -33,11 +33,18 @@ Record startingState(const GameObjectSetup& definition, const Value& given)
 }
 
 template <class T>
+void storeUnderTypeID(T& object)
+{
+    if (!object.typeID.empty())
+        ObjectPoolManager::storeObject<T>(refTo(object), object.typeID);
+}
+
 void returnToPool(ISceneGraphObject& object)
 {
-    auto* pooled = dynamic_cast<T*>(&object);
-    if (pooled && !pooled->typeID.empty())
-        ObjectPoolManager::storeObject<T>(refTo(*pooled), pooled->typeID);
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object); gameObject && gameObject->pooled)
+        storeUnderTypeID(*gameObject);
+    else if (auto* effect = dynamic_cast<Effect*>(&object))
+        storeUnderTypeID(*effect);
 }
 
 void deinitializeIfAble(Object& object)
@@ -91,7 +98,7 @@ auto hasTag(std::uint32_t mask)
 Ref<GameObject> GameSceneGraph::createObject(const GameObjectSetup& definition, const Value& state,
                                              const std::string& id, int depth)
 {
-    auto object = ObjectPoolManager::getObject<GameObject>(definition.id);
+    auto object = definition.pooled ? ObjectPoolManager::getObject<GameObject>(definition.id) : nullptr;
     if (!object) {
         object = make<GameObject>();
         object->configure(definition);
@@ -214,8 +221,7 @@ void GameSceneGraph::removeSceneObject(ISceneGraphObject& object)
 
     // A request left in the queue would strike the object in its next life.
     _removalQueue.remove(holder->object);
-    returnToPool<GameObject>(object);
-    returnToPool<Effect>(object);
+    returnToPool(object);
 
     Ref<Node> node = unlink(*holder);
     node->object = nullptr;
