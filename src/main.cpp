@@ -4,7 +4,7 @@ int main()
 {
     const platform::ApplicationDescriptor descriptor{.title = "Quorvel",
                                                      .folderName = "quorvel",
-                                                     .versionNumber = QUORVEL_VERSION,
+                                                     .versionNumber = std::nullopt,
                                                      .designWidth = 480,
                                                      .designHeight = 800,
                                                      .frameRate = 60,

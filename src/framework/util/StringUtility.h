@@ -36,7 +36,7 @@ public:
     /// The text for one placeholder; nothing when there is no value of that index.
     static std::optional<std::string> formatValue(const Values& values, std::size_t index, std::string_view spec);
 
-    /// The spec is "n" (thousands separators), "p" (a percentage) or a pattern such as "#,##0.00".
+    /// The format is "n" (thousands separators), "p" (a percentage) or a pattern such as "#,##0.00".
     static std::string formatNumber(double number, std::string_view spec = {});
     static std::string commaSeperateThousands(double number);
 

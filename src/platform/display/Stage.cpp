@@ -50,6 +50,11 @@ int Stage::stageHeight() const
     return _screen->height();
 }
 
+double Stage::fitScale() const
+{
+    return std::min(stageWidth() / designWidth(), stageHeight() / designHeight());
+}
+
 void Stage::setFocus(InteractiveObject* object)
 {
     if (object && object->stage() != this)

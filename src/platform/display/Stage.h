@@ -23,6 +23,10 @@ public:
     /// The size that the content was authored for.
     double designWidth() const { return _descriptor.designWidth; }
     double designHeight() const { return _descriptor.designHeight; }
+
+    /// The largest uniform scale at which the design size fits the stage.
+    double fitScale() const;
+
     double frameRate() const { return _descriptor.frameRate; }
 
     /// An object loses the focus when it leaves the stage, and cannot get it while it is off the stage.

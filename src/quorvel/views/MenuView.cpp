@@ -6,7 +6,6 @@
 #include "platform/display/Stage.h"
 #include "platform/object/Class.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace quorvel {
@@ -36,8 +35,7 @@ void MenuView::deinitialize()
 
 void MenuView::resize()
 {
-    setScale(
-        std::min(stage()->stageWidth() / stage()->designWidth(), stage()->stageHeight() / stage()->designHeight()));
+    setScale(stage()->fitScale());
     layoutManager->update();
 }
 
