@@ -165,6 +165,7 @@ void PhysicsLevelBehavior::moveBodies(double seconds)
 void PhysicsLevelBehavior::checkContacts(const ShapePairCollection& pairs)
 {
     _contacts.clear();
+    _contacts.reserve(pairs.size());
     for (const ShapePair& pair : pairs) {
         Contact contact = createContact(*pair.shape1, *pair.shape2);
         if (pair.contactChecker(contact))

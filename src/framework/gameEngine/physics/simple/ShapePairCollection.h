@@ -26,6 +26,7 @@ public:
                       [&](const ShapePair& pair) { return pair.shape1->body == &body || pair.shape2->body == &body; });
     }
 
+    std::size_t size() const { return _pairs.size(); }
     auto begin() const { return _pairs.begin(); }
     auto end() const { return _pairs.end(); }
 

@@ -17,6 +17,7 @@ namespace {
 std::span<const int> edgesUnder(const Rectangle& box, const InvertedPolygonShape& outline)
 {
     static std::vector<int> segments;
+    segments.reserve(outline.points().size());
     const int count = outline.getSegmentsInBounds(box, segments);
     return std::span(segments).first(count);
 }
