@@ -3,6 +3,7 @@
 #include "framework/gameEngine/levels/LevelState.h"
 #include "framework/gameEngine/objects/GameObject.h"
 #include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/scene/SceneGraphObjectEvent.h"
 #include "quorvel/game/events/StatEvent.h"
 
 namespace quorvel {
@@ -26,14 +27,13 @@ void StatsBehavior::activate(const Value& state)
 void StatsBehavior::deactivate()
 {
     slices.clear();
-    if (levelState().sceneGraph)
-        levelState().sceneGraph->removeEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this,
-                                                     &StatsBehavior::findSliceObject);
+    levelState().sceneGraph->removeEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this,
+                                                 &StatsBehavior::findSliceObject);
     if (_sliceObject) {
         _sliceObject->removeEventListener(SliceEvent::SLICE_COMPLETED, this, &StatsBehavior::onSliceCompleted);
         _sliceObject->removeEventListener(SliceFailedEvent::SLICE_FAILED, this, &StatsBehavior::onSliceFailed);
     }
-    _sliceObject = {};
+    _sliceObject = nullptr;
     LevelBehaviorBase::deactivate();
 }
 

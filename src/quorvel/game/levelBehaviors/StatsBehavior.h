@@ -2,7 +2,6 @@
 
 #include "framework/configuration/IConfigurable.h"
 #include "framework/gameEngine/levels/LevelBehaviorBase.h"
-#include "framework/gameEngine/scene/SceneGraphObjectEvent.h"
 #include "platform/object/WeakRef.h"
 #include "quorvel/game/Slice.h"
 #include "quorvel/game/events/SliceEvents.h"

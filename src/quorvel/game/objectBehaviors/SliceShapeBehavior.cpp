@@ -1,0 +1,246 @@
+#include "quorvel/game/objectBehaviors/SliceShapeBehavior.h"
+
+#include "framework/gameEngine/physics/IPhysicsBehavior.h"
+#include "framework/gameEngine/physics/IPhysicsLevelBehavior.h"
+#include "framework/gameEngine/physics/simple/PolygonShape.h"
+#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/scene/SceneGraphObjectEvent.h"
+#include "framework/math/Geometry.h"
+#include "quorvel/data/GameInputActions.h"
+#include "quorvel/game/CurrentLevel.h"
+#include "quorvel/game/OutlineGeometry.h"
+#include "quorvel/game/events/SliceEvents.h"
+#include "quorvel/game/objectBehaviors/ISliceableShapeBehavior.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+/// Shorter movements add up until they are this long.
+constexpr double MIN_STEP = 1;
+
+constexpr std::size_t USUAL_MOST_CROSSINGS = 16;
+
+/// A vertex is crossed once for each of its edges, so there may be several.
+bool dropMatches(std::vector<Point>& crossings, Point point)
+{
+    return std::erase_if(crossings,
+                         [point](Point crossing) { return SliceShapeBehavior::pointsMatch(crossing, point); }) > 0;
+}
+
+} // namespace
+
+Point SliceShapeBehavior::getExtendedPoint(Point a, Point b, double length)
+{
+    return b + (b - a).withLength(length);
+}
+
+bool SliceShapeBehavior::pointsMatch(Point a, Point b)
+{
+    return std::abs(a.x - b.x) < OutlineGeometry::TOLERANCE && std::abs(a.y - b.y) < OutlineGeometry::TOLERANCE;
+}
+
+void SliceShapeBehavior::configure(const Value& configuration)
+{
+    _shapeObjectID = configuration["shapeObjectID"].textOr("");
+    _slicePadding = configuration["slicePadding"].integerOr(0);
+    _crossings.reserve(USUAL_MOST_CROSSINGS);
+    _lineCrossings.reserve(USUAL_MOST_CROSSINGS);
+}
+
+void SliceShapeBehavior::activate(const Value& state)
+{
+    BehaviorBase::activate(state);
+    _levelState = &currentLevelState();
+    _levelState->addEventListener(InputEvent::ACTION, this, &SliceShapeBehavior::onInputAction);
+    _levelState->addEventListener(InputEvent::ACTION_ENDED, this, &SliceShapeBehavior::onInputActionEnded);
+    _levelState->sceneGraph->addEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this,
+                                              &SliceShapeBehavior::findShape);
+    findShape();
+
+    const IPhysicsBody& body = gameObject().getBehaviorByType<IPhysicsBehavior>(false)->body();
+    _sliceShape = body.getShapeByType<PolygonShape>();
+    _physicsLevelBehavior = _levelState->getBehaviorByType<IPhysicsLevelBehavior>(false);
+    _physicsLevelBehavior->addContactListener(body, {this, &SliceShapeBehavior::onContact});
+}
+
+void SliceShapeBehavior::deactivate()
+{
+    _physicsLevelBehavior->removeContactListener(*_sliceShape->body, {this, &SliceShapeBehavior::onContact});
+    _levelState->sceneGraph->removeEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this,
+                                                 &SliceShapeBehavior::findShape);
+    _levelState->removeEventListener(InputEvent::ACTION, this, &SliceShapeBehavior::onInputAction);
+    _levelState->removeEventListener(InputEvent::ACTION_ENDED, this, &SliceShapeBehavior::onInputActionEnded);
+
+    // The object serves again in the next level, where a line left over would be broken.
+    dropSlice();
+    _currentPosition.reset();
+    _shapeBehavior = nullptr;
+    BehaviorBase::deactivate();
+}
+
+void SliceShapeBehavior::findShape()
+{
+    GameSceneGraph& scene = *_levelState->sceneGraph;
+    if (const GameObject* shapeObject = scene.getObject(_shapeObjectID)) {
+        _shapeBehavior = shapeObject->getBehaviorByType<ISliceableShapeBehavior>(false);
+        scene.removeEventListener(SceneGraphObjectEvent::OBJECT_ADDED, this, &SliceShapeBehavior::findShape);
+    }
+}
+
+void SliceShapeBehavior::onInputAction(const InputEvent& event)
+{
+    if (!event.position)
+        return;
+    if (event.action == GameInputActions::START_SLICE)
+        startSlice(*event.position);
+    else if (event.action == GameInputActions::MOVE_SLICE)
+        moveSlice(*event.position);
+}
+
+void SliceShapeBehavior::onInputActionEnded(const InputEvent& event)
+{
+    if (event.action != GameInputActions::START_SLICE)
+        return;
+    if (event.position)
+        moveSlice(*event.position);
+    endSlice();
+}
+
+void SliceShapeBehavior::onContact(const Contact& contact)
+{
+    if (contact.shape.shape != _sliceShape || _sliceShape->points().size() < 2)
+        return;
+    const std::array line{_sliceShape->points().front(), _sliceShape->points().back()};
+    dropSlice();
+    announceFailure(line, SliceFailure::Broken(*contact.otherShape.shape));
+}
+
+void SliceShapeBehavior::startSlice(Point position)
+{
+    _currentPosition = Geometry::untransformPoint(position, gameObject().transform());
+    _sliceShape->setPoints({});
+}
+
+void SliceShapeBehavior::moveSlice(Point position)
+{
+    if (!_currentPosition)
+        return;
+    const Point finger = Geometry::untransformPoint(position, gameObject().transform());
+    if (Geometry::distance(*_currentPosition, finger) < MIN_STEP)
+        return;
+
+    findCrossings(*_currentPosition, finger);
+    _currentPosition = finger;
+    dropSlice();
+
+    // A listener may have stopped the input meanwhile, as the winning cut does.
+    const bool goesOn = cutPairs() && _currentPosition && !_crossings.empty();
+    if (goesOn && !pointsMatch(_crossings.back(), finger) && _shapeBehavior->pointIsInside(finger))
+        drawSlice(_crossings.back(), finger);
+}
+
+void SliceShapeBehavior::endSlice()
+{
+    if (_lastIntersection && _currentPosition) {
+        const std::array line{*_lastIntersection, *_currentPosition};
+        gameObject().dispatchEvent(SliceEvent(SliceEvent::SLICE_CANCELED, line));
+    }
+    _currentPosition.reset();
+    dropSlice();
+}
+
+/// Leaves them in the order in which they enter and leave the shape.
+void SliceShapeBehavior::findCrossings(Point from, Point to)
+{
+    findCrossingsInOrder(from, to, _crossings);
+    if (_lastIntersection)
+        prependLineCrossings(*_lastIntersection, to);
+    else if (_crossings.empty())
+        lookBehindFinger(from, to);
+    else
+        settleStartOnOutline(from, to);
+}
+
+void SliceShapeBehavior::findCrossingsInOrder(Point from, Point to, std::vector<Point>& crossings)
+{
+    _shapeBehavior->getSliceIntersections(from, to, crossings);
+    std::ranges::sort(crossings, {}, [from](Point crossing) { return Geometry::distanceSquared(from, crossing); });
+}
+
+/// A finger that came down just inside an edge meant to start at that edge.
+void SliceShapeBehavior::lookBehindFinger(Point from, Point to)
+{
+    if (!_shapeBehavior->pointIsInside(from) || !_shapeBehavior->pointIsInside(to))
+        return;
+    _shapeBehavior->getSliceIntersections(to, getExtendedPoint(to, from, _slicePadding), _crossings);
+    if (!_crossings.empty())
+        _crossings.resize(1);
+}
+
+/// The step before ended right on the outline and has dealt with that crossing. It counts again only as a way in,
+/// or every cut that ends on a whole pixel would be followed by a refused slice.
+void SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
+{
+    const Point first = _crossings.front();
+    if (!dropMatches(_crossings, from))
+        return;
+    const Point next = _crossings.empty() ? to : _crossings.front();
+    if (_shapeBehavior->pointIsInside((from + next) / 2))
+        _crossings.insert(_crossings.begin(), first);
+}
+
+/// The slice runs straight from its start whatever way the finger took, so it may cross a notch of the outline.
+void SliceShapeBehavior::prependLineCrossings(Point start, Point finger)
+{
+    findCrossingsInOrder(start, _crossings.empty() ? finger : _crossings.front(), _lineCrossings);
+    dropMatches(_lineCrossings, start);
+    if (!_crossings.empty())
+        dropMatches(_lineCrossings, _crossings.front());
+    _crossings.insert(_crossings.begin(), _lineCrossings.begin(), _lineCrossings.end());
+    _crossings.insert(_crossings.begin(), start);
+}
+
+/// False when a refusal has ended the step. A pair outside the shape does not: it only joins a way out to a way in.
+bool SliceShapeBehavior::cutPairs()
+{
+    for (std::size_t index = 0; index + 1 < _crossings.size(); index += 2) {
+        const std::array pair{_crossings[index], _crossings[index + 1]};
+        const std::optional<SliceFailure> failure = _shapeBehavior->slice(pair).sliceFailData;
+        if (!failure) {
+            gameObject().dispatchEvent(SliceEvent(SliceEvent::SLICE_COMPLETED, pair));
+            continue;
+        }
+        announceFailure(pair, *failure);
+        if (failure != SliceFailure::OutsideShape)
+            return false;
+    }
+    return true;
+}
+
+void SliceShapeBehavior::drawSlice(Point start, Point finger)
+{
+    const std::array line{start, finger};
+    if (const auto failure = _shapeBehavior->checkSlice(line).sliceFailData) {
+        announceFailure(line, *failure);
+        return;
+    }
+    _lastIntersection = start;
+    _sliceShape->setPoints(line);
+    gameObject().dispatchEvent(SliceEvent(SliceEvent::SLICE_MOVED, line));
+}
+
+void SliceShapeBehavior::dropSlice()
+{
+    _lastIntersection.reset();
+    _sliceShape->setPoints({});
+}
+
+void SliceShapeBehavior::announceFailure(std::span<const Point> slicePoints, SliceFailure failure)
+{
+    gameObject().dispatchEvent(SliceFailedEvent(SliceFailedEvent::SLICE_FAILED, slicePoints, failure));
+}
+
+} // namespace quorvel
