@@ -1,12 +1,11 @@
 #pragma once
 
-#include "framework/ICloneable.h"
-#include "framework/IObjectSerializable.h"
+#include "framework/configuration/IConfiguration.h"
 #include "framework/gameEngine/physics/ContactFilter.h"
 
 namespace framework::inline gameEngine {
 
-class IPhysicsShapeConfiguration : public virtual ICloneable, public virtual IObjectSerializable {
+class IPhysicsShapeConfiguration : public virtual IConfiguration {
 public:
     std::string id;
     /// The class of the shape to create.
