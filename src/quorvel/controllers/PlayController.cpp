@@ -6,7 +6,7 @@
 #include "framework/gameEngine/models/IGameStateModel.h"
 #include "framework/gameEngine/models/IGameStateStorageModel.h"
 #include "framework/gameEngine/models/ILevelModel.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/instrumentation/LogManager.h"
 #include "framework/mvc/ModelFactory.h"
 #include "framework/mvc/ViewManager.h"

@@ -1,10 +1,10 @@
 #include "quorvel/controllers/TutorialController.h"
 
+#include "framework/gameEngine/events/SceneGraphObjectEvent.h"
 #include "framework/gameEngine/levels/LevelState.h"
 #include "framework/gameEngine/models/ILevelModel.h"
 #include "framework/gameEngine/objects/GameObject.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
-#include "framework/gameEngine/scene/SceneGraphObjectEvent.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/mvc/ModelFactory.h"
 #include "quorvel/game/events/SliceEvents.h"
 #include "quorvel/views/TutorialView.h"

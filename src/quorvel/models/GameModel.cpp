@@ -6,7 +6,7 @@
 #include "framework/gameEngine/levels/StageSetup.h"
 #include "framework/gameEngine/models/ILevelSetupModel.h"
 #include "framework/gameEngine/objects/GameObject.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/mvc/ModelFactory.h"
 #include "platform/Application.h"
 #include "platform/object/Numbers.h"

@@ -3,7 +3,7 @@
 #include "framework/gameEngine/effects/EffectSetup.h"
 #include "framework/gameEngine/objects/BehaviorBase.h"
 #include "framework/gameEngine/objects/GameObjectSetup.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/resources/GraphicClassResourceProvider.h"
 #include "framework/util/SerializationUtility.h"
 #include "platform/display/Clip.h"

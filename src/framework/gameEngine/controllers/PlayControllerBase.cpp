@@ -1,11 +1,11 @@
 #include "framework/gameEngine/controllers/PlayControllerBase.h"
 
+#include "framework/gameEngine/events/GraphicsEvent.h"
 #include "framework/gameEngine/input/ILevelInputBehavior.h"
 #include "framework/gameEngine/levels/LevelState.h"
 #include "framework/gameEngine/models/ILevelModel.h"
 #include "framework/gameEngine/models/ILevelSetupModel.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
-#include "framework/gameEngine/scene/GraphicsEvent.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/gameEngine/views/PlayViewBase.h"
 #include "framework/mvc/ModelFactory.h"
 #include "framework/util/ObjectUtility.h"

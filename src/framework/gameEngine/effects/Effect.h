@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/gameEngine/scene/SceneGraphObjectBase.h"
+#include "framework/gameEngine/objects/SceneGraphObjectBase.h"
 
 namespace framework::inline gameEngine {
 

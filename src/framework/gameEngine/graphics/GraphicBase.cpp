@@ -1,6 +1,6 @@
 #include "framework/gameEngine/graphics/GraphicBase.h"
 
-#include "framework/gameEngine/scene/ColorConcatenation.h"
+#include "framework/gameEngine/graphics/ColorConcatenation.h"
 #include "framework/util/SerializationUtility.h"
 
 namespace framework::inline gameEngine {

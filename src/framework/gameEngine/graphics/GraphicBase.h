@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/gameEngine/graphics/IGraphic.h"
-#include "framework/gameEngine/scene/TransformObject.h"
+#include "framework/gameEngine/objects/TransformObject.h"
 #include "platform/drawing/Drawable.h"
 
 namespace framework::inline gameEngine {

@@ -1,6 +1,6 @@
 #include "framework/gameEngine/graphics/ShapeGraphic.h"
 
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "platform/drawing/Canvas.h"
 
 #include <utility>

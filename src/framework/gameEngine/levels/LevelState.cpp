@@ -1,13 +1,13 @@
 #include "framework/gameEngine/levels/LevelState.h"
 
 #include "framework/events/ValueEvent.h"
+#include "framework/gameEngine/cameras/StaticCamera.h"
 #include "framework/gameEngine/events/TimeEvent.h"
 #include "framework/gameEngine/levels/CameraSetup.h"
 #include "framework/gameEngine/levels/LevelBehaviorBase.h"
 #include "framework/gameEngine/levels/LevelSetup.h"
 #include "framework/gameEngine/objects/BehaviorSetup.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
-#include "framework/gameEngine/scene/StaticCamera.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "platform/object/Class.h"
 
 namespace framework::inline gameEngine {

@@ -4,7 +4,7 @@
 #include "framework/gameEngine/levels/LevelSetup.h"
 #include "framework/gameEngine/levels/LevelState.h"
 #include "framework/gameEngine/objects/GameObjectSetup.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/mvc/ModelFactory.h"
 #include "framework/util/ObjectUtility.h"
 #include "platform/display/Stage.h"

@@ -3,7 +3,7 @@
 #include "framework/configuration/IConfigurable.h"
 #include "framework/gameEngine/IUpdateable.h"
 #include "framework/gameEngine/graphics/IGraphic.h"
-#include "framework/gameEngine/scene/SceneGraphObjectBase.h"
+#include "framework/gameEngine/objects/SceneGraphObjectBase.h"
 #include "framework/util/IBehaviorOwner.h"
 
 namespace framework::inline gameEngine {

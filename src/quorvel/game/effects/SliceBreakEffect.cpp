@@ -1,6 +1,6 @@
 #include "quorvel/game/effects/SliceBreakEffect.h"
 
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/util/SerializationUtility.h"
 #include "platform/Application.h"
 #include "platform/drawing/BitmapData.h"

@@ -2,7 +2,7 @@
 
 #include "framework/gameEngine/events/LevelEvent.h"
 #include "framework/gameEngine/levels/LevelSetup.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/math/Polygon.h"
 #include "quorvel/game/CurrentLevel.h"
 #include "quorvel/game/events/LevelProgressEvent.h"

@@ -1,8 +1,8 @@
 #include "quorvel/game/levelBehaviors/RemovedShapesBehavior.h"
 
+#include "framework/gameEngine/events/SceneGraphObjectEvent.h"
 #include "framework/gameEngine/graphics/ShapeGraphic.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
-#include "framework/gameEngine/scene/SceneGraphObjectEvent.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/util/SerializationUtility.h"
 #include "platform/object/Class.h"
 #include "quorvel/game/objectBehaviors/IShapeGraphicBehavior.h"

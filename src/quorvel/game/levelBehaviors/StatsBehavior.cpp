@@ -1,9 +1,9 @@
 #include "quorvel/game/levelBehaviors/StatsBehavior.h"
 
+#include "framework/gameEngine/events/SceneGraphObjectEvent.h"
 #include "framework/gameEngine/levels/LevelState.h"
 #include "framework/gameEngine/objects/GameObject.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
-#include "framework/gameEngine/scene/SceneGraphObjectEvent.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "quorvel/game/events/StatEvent.h"
 
 namespace quorvel {

@@ -1,6 +1,6 @@
 #include "quorvel/game/objectBehaviors/FallAwayBehavior.h"
 
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/ui/ColorUtility.h"
 #include "framework/util/SerializationUtility.h"
 #include "platform/Application.h"

@@ -1,7 +1,7 @@
 #include "quorvel/game/objectBehaviors/ShapeGraphicBehavior.h"
 
+#include "framework/gameEngine/events/GraphicsEvent.h"
 #include "framework/gameEngine/graphics/ShapeGraphic.h"
-#include "framework/gameEngine/scene/GraphicsEvent.h"
 #include "framework/math/Polygon.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/ui/DrawingUtility.h"

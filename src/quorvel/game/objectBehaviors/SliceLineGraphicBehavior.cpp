@@ -3,7 +3,7 @@
 #include "framework/gameEngine/effects/EffectSetup.h"
 #include "framework/gameEngine/graphics/BitmapGraphic.h"
 #include "framework/gameEngine/models/ILevelSetupModel.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/media/SoundManager.h"
 #include "framework/mvc/ModelFactory.h"
 #include "framework/resources/ResourceManager.h"

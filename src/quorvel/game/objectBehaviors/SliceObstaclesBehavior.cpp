@@ -1,7 +1,7 @@
 #include "quorvel/game/objectBehaviors/SliceObstaclesBehavior.h"
 
 #include "framework/configuration/IConfiguration.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/math/Polygon.h"
 #include "platform/object/Class.h"
 #include "quorvel/game/CurrentLevel.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/configuration/IConfigurable.h"
+#include "framework/gameEngine/events/SceneGraphObjectEvent.h"
 #include "framework/gameEngine/objects/BehaviorBase.h"
 #include "framework/gameEngine/physics/IPhysicsLevelBehavior.h"
 #include "framework/gameEngine/physics/simple/PolygonShape.h"
-#include "framework/gameEngine/scene/SceneGraphObjectEvent.h"
 #include "platform/object/WeakRef.h"
 #include "quorvel/game/events/ShapeEvents.h"
 

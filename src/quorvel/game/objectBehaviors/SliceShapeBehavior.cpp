@@ -1,10 +1,10 @@
 #include "quorvel/game/objectBehaviors/SliceShapeBehavior.h"
 
+#include "framework/gameEngine/events/SceneGraphObjectEvent.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/gameEngine/physics/IPhysicsBehavior.h"
 #include "framework/gameEngine/physics/IPhysicsLevelBehavior.h"
 #include "framework/gameEngine/physics/simple/PolygonShape.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
-#include "framework/gameEngine/scene/SceneGraphObjectEvent.h"
 #include "framework/math/Geometry.h"
 #include "quorvel/data/GameInputActions.h"
 #include "quorvel/game/CurrentLevel.h"

@@ -1,6 +1,6 @@
 #include "quorvel/game/objectBehaviors/SliceableEdgesBehavior.h"
 
-#include "framework/gameEngine/scene/GraphicsEvent.h"
+#include "framework/gameEngine/events/GraphicsEvent.h"
 #include "platform/object/ValueConversion.h"
 #include "quorvel/game/SliceHelper.h"
 

@@ -1,4 +1,4 @@
-#include "framework/gameEngine/scene/TransformObject.h"
+#include "framework/gameEngine/objects/TransformObject.h"
 
 #include "framework/util/SerializationUtility.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/IInitializable.h"
 #include "framework/configuration/IConfigurable.h"
-#include "framework/gameEngine/scene/ICamera.h"
+#include "framework/gameEngine/cameras/ICamera.h"
 
 namespace framework::inline gameEngine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/gameEngine/IDrawable.h"
-#include "framework/gameEngine/scene/ITransformObject.h"
+#include "framework/gameEngine/objects/ITransformObject.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace framework::inline gameEngine {

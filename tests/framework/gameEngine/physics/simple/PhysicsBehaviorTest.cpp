@@ -1,7 +1,7 @@
 #include "framework/gameEngine/physics/simple/PhysicsBehavior.h"
 
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "framework/gameEngine/physics/simple/PhysicsLevelBehavior.h"
-#include "framework/gameEngine/scene/GameSceneGraph.h"
 #include "framework/util/SerializationUtility.h"
 #include "platform/object/Class.h"
 #include "support/framework/Physics.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/IInitializable.h"
-#include "framework/gameEngine/scene/ITransformObject.h"
+#include "framework/gameEngine/objects/ITransformObject.h"
 #include "platform/geometry/Matrix.h"
 #include "platform/object/Value.h"
 

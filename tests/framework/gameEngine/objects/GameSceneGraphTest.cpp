@@ -1,10 +1,10 @@
 #include "../SceneAids.h"
+#include "framework/gameEngine/backgrounds/ColorBackground.h"
+#include "framework/gameEngine/cameras/StaticCamera.h"
 #include "framework/gameEngine/effects/Effect.h"
+#include "framework/gameEngine/events/SceneGraphObjectEvent.h"
 #include "framework/gameEngine/graphics/ShapeGraphic.h"
 #include "framework/gameEngine/levels/BackgroundSetup.h"
-#include "framework/gameEngine/scene/ColorBackground.h"
-#include "framework/gameEngine/scene/SceneGraphObjectEvent.h"
-#include "framework/gameEngine/scene/StaticCamera.h"
 #include "support/EventRecorder.h"
 #include "support/TestHost.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/gameEngine/scene/ISceneGraphObject.h"
-#include "framework/gameEngine/scene/TransformObject.h"
+#include "framework/gameEngine/objects/ISceneGraphObject.h"
+#include "framework/gameEngine/objects/TransformObject.h"
 
 namespace framework::inline gameEngine {
 

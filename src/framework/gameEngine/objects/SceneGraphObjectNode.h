@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/gameEngine/scene/ISceneGraphObject.h"
+#include "framework/gameEngine/objects/ISceneGraphObject.h"
 
 namespace framework::inline gameEngine {
 

@@ -1,6 +1,6 @@
-#include "framework/gameEngine/scene/ColorBackground.h"
+#include "framework/gameEngine/backgrounds/ColorBackground.h"
 
-#include "framework/gameEngine/scene/GameSceneGraph.h"
+#include "framework/gameEngine/objects/GameSceneGraph.h"
 #include "platform/drawing/BitmapData.h"
 
 namespace framework::inline gameEngine {

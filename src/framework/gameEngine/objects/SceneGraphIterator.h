@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/gameEngine/scene/SceneGraphObjectNode.h"
+#include "framework/gameEngine/objects/SceneGraphObjectNode.h"
 
 namespace framework::inline gameEngine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/configuration/IConfigurable.h"
-#include "framework/gameEngine/scene/IBackground.h"
+#include "framework/gameEngine/backgrounds/IBackground.h"
 
 namespace framework::inline gameEngine {
 

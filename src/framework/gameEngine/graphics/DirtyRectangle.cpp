@@ -1,4 +1,4 @@
-#include "framework/gameEngine/scene/DirtyRectangle.h"
+#include "framework/gameEngine/graphics/DirtyRectangle.h"
 
 #include "platform/geometry/PixelRect.h"
 

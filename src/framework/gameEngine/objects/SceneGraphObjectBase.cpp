@@ -1,6 +1,6 @@
-#include "framework/gameEngine/scene/SceneGraphObjectBase.h"
+#include "framework/gameEngine/objects/SceneGraphObjectBase.h"
 
-#include "framework/gameEngine/scene/ColorConcatenation.h"
+#include "framework/gameEngine/graphics/ColorConcatenation.h"
 #include "framework/util/SerializationUtility.h"
 
 namespace framework::inline gameEngine {

@@ -1,4 +1,4 @@
-#include "framework/gameEngine/scene/StaticCamera.h"
+#include "framework/gameEngine/cameras/StaticCamera.h"
 
 #include "framework/util/SerializationUtility.h"
 #include "platform/Application.h"

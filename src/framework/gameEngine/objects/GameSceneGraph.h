@@ -2,10 +2,10 @@
 
 #include "framework/IDisposable.h"
 #include "framework/collections/Stack.h"
-#include "framework/gameEngine/scene/DirtyRectangle.h"
-#include "framework/gameEngine/scene/IBackground.h"
-#include "framework/gameEngine/scene/ICamera.h"
-#include "framework/gameEngine/scene/SceneGraphIterator.h"
+#include "framework/gameEngine/backgrounds/IBackground.h"
+#include "framework/gameEngine/cameras/ICamera.h"
+#include "framework/gameEngine/graphics/DirtyRectangle.h"
+#include "framework/gameEngine/objects/SceneGraphIterator.h"
 #include "platform/object/Value.h"
 
 namespace framework::inline gameEngine {
