@@ -27,7 +27,7 @@ Ref<Sprite> Theme::panel(Point size, std::uint32_t color, double radius)
 Ref<Sprite> Theme::scrim()
 {
     auto sprite = make<Sprite>();
-    sprite->graphics().beginFill(GROUND, 0.93);
+    sprite->graphics().beginFill(GROUND, 0.96);
     sprite->graphics().drawRect({0, 0, SCREEN_WIDTH, SCREEN_HEIGHT});
     sprite->graphics().endFill();
     return sprite;
