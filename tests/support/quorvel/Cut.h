@@ -1,0 +1,19 @@
+#pragma once
+
+#include "support/quorvel/LevelSight.h"
+
+namespace quorvel {
+
+/// A straight stroke that starts and ends just outside the shape, and the piece that it is meant to take off.
+struct Cut {
+    Point from;
+    Point to;
+    std::vector<Point> piece;
+    double area = 0;
+};
+
+/// Cuts between points all round the outline that keep away from white edges, the largest piece first. They take no
+/// notice of where the balls are.
+std::vector<Cut> possibleCuts(const LevelSight& sight);
+
+} // namespace quorvel
