@@ -19,15 +19,6 @@ Ref<T> cloneOf(const T& original)
     return refAs<T>(original.clone());
 }
 
-/// What clone() comes to in a class that has copyProperties().
-template <class T>
-Ref<T> copyOf(const T& original)
-{
-    Ref<T> copy = make<T>();
-    copy->copyProperties(original);
-    return copy;
-}
-
 /// Null for null.
 template <std::derived_from<ICloneable> T>
 Ref<T> cloneOf(const Ref<T>& original)
@@ -43,6 +34,15 @@ std::vector<Ref<T>> cloneOf(const std::vector<Ref<T>>& originals)
     for (const Ref<T>& original : originals)
         clones.push_back(cloneOf(original));
     return clones;
+}
+
+/// What clone() comes to in a class that has copyProperties().
+template <class T>
+Ref<T> copyOf(const T& original)
+{
+    Ref<T> copy = make<T>();
+    copy->copyProperties(original);
+    return copy;
 }
 
 } // namespace framework

@@ -11,8 +11,6 @@ namespace framework::inline collections {
 /// Functions over anything that a range-based for can walk.
 class CollectionUtility {
 public:
-    CollectionUtility() = delete;
-
     /// The comparer gets the value first and the item second. -1 when nothing matches.
     template <class Items, class T, class Comparer = std::equal_to<>>
     static int indexOf(const Items& items, const T& value, const Comparer& matches = {})

@@ -11,8 +11,6 @@ namespace framework::inline math {
 /// 0 and up to 1.
 class Collisions {
 public:
-    Collisions() = delete;
-
     static constexpr double NO_IMPACT = std::numeric_limits<double>::quiet_NaN();
 
     /// A circle that touches or covers the point at the start has no impact with it.

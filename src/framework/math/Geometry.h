@@ -8,8 +8,6 @@ namespace framework::inline math {
 /// Products, distances, angles (in radians) and transforms.
 class Geometry {
 public:
-    Geometry() = delete;
-
     /// A line whose ends differ by less than this in x counts as vertical, in y as horizontal.
     static constexpr double EPSILON = 0.000001;
     static constexpr double DEGREES_PER_RADIAN = 57.295779513;

@@ -12,8 +12,6 @@ namespace framework::inline math {
 /// Crossings of lines, segments, circles and polygons.
 class Intersections {
 public:
-    Intersections() = delete;
-
     /// End points count; parallel and collinear segments give nothing. Whether there is a crossing is decided
     /// without rounding. A crossing at an end point is that very point, and no crossing lies outside the box of
     /// either segment, so one on a vertical or horizontal segment is exactly on it.

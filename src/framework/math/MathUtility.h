@@ -14,8 +14,6 @@ namespace framework::inline math {
 
 class MathUtility {
 public:
-    MathUtility() = delete;
-
     static constexpr double FLOAT_MAX_VALUE = std::numeric_limits<double>::max();
     static constexpr double FLOAT_MIN_VALUE = std::numeric_limits<double>::denorm_min();
 

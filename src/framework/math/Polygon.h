@@ -11,8 +11,6 @@ namespace framework::inline math {
 /// Polygons as lists of points: edge i runs from point i to the next, and the last point joins the first.
 class Polygon {
 public:
-    Polygon() = delete;
-
     /// An open outline lacks the edge from its last point to its first.
     static std::size_t edgeCount(std::span<const Point> points, bool closed)
     {

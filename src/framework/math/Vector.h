@@ -7,8 +7,6 @@ namespace framework::inline math {
 /// Points taken as vectors.
 class Vector {
 public:
-    Vector() = delete;
-
     static constexpr Point perpendicular(Point v) { return {-v.y, v.x}; }
 
     /// The projection onto the axis. An axis of no length counts as vertical.

@@ -5,7 +5,9 @@
 #include "framework/settings/ISoundSettings.h"
 #include "framework/settings/SettingsManager.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 namespace framework::inline media {
 

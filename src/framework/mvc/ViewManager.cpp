@@ -103,13 +103,12 @@ void createScene(const std::string& id)
 
 void removeController(IController* controller)
 {
-    if (!controller)
+    // There is no scene during a teardown, which itself deinitialises every controller, once.
+    if (!controller || !scene)
         return;
     const Ref<IController> removed = refTo(*controller);
     removed->deinitialize();
-    // There is none while a scene is being torn down.
-    if (scene)
-        scene->removeView(removed->id, *removed->view);
+    scene->removeView(removed->id, *removed->view);
     std::erase(currentControllers, removed);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/drawing/Graphics.h"
 
+#include <cmath>
+
 namespace framework::inline ui {
 
 namespace {

@@ -13,8 +13,6 @@ namespace framework::inline util {
 /// stored once, after its last use. Taking from and storing into a warm pool allocates nothing.
 class ObjectPoolManager {
 public:
-    ObjectPoolManager() = delete;
-
     /// Null when the pool is empty.
     template <class T>
     static Ref<T> getObject(std::string_view typeKey = {})

@@ -84,31 +84,32 @@ std::string StringUtility::format(std::string_view text, const Values& values)
     return result.append(rest, end);
 }
 
-std::optional<std::string> StringUtility::formatValue(const Values& values, std::size_t index, std::string_view spec)
+std::optional<std::string> StringUtility::formatValue(const Values& values, std::size_t index,
+                                                      std::string_view specifier)
 {
     if (index >= values.size())
         return std::nullopt;
     if (const auto* duration = std::get_if<TimeSpan>(&values[index]))
-        return spec.empty() ? duration->toString() : duration->format(spec);
+        return specifier.empty() ? duration->toString() : duration->format(specifier);
 
     const auto& value = std::get<Value>(values[index]);
-    return value.isNumber() ? formatNumber(value.asNumber(), spec) : value.toString();
+    return value.isNumber() ? formatNumber(value.asNumber(), specifier) : value.toString();
 }
 
-std::string StringUtility::formatNumber(double number, std::string_view spec)
+std::string StringUtility::formatNumber(double number, std::string_view specifier)
 {
-    if (spec.empty())
+    if (specifier.empty())
         return numberToText(number);
-    if (spec == "n")
+    if (specifier == "n")
         return commaSeperateThousands(number);
-    if (spec == "p")
+    if (specifier == "p")
         return formatPercentage(number);
 
-    const std::size_t point = spec.find(NUMBER_DECIMAL);
+    const std::size_t point = specifier.find(NUMBER_DECIMAL);
     if (point == std::string_view::npos)
-        return formatInteger(floorToInteger(number), spec);
-    return signOf(number) + formatInteger(floorToInteger(std::abs(number)), spec.substr(0, point)) + NUMBER_DECIMAL +
-           formatNumberDecimal(number, spec.substr(point + 1));
+        return formatInteger(floorToInteger(number), specifier);
+    return signOf(number) + formatInteger(floorToInteger(std::abs(number)), specifier.substr(0, point)) +
+           NUMBER_DECIMAL + formatNumberDecimal(number, specifier.substr(point + 1));
 }
 
 std::string StringUtility::commaSeperateThousands(double number)

@@ -23,7 +23,7 @@ public:
     static constexpr char NUMBER_DECIMAL = '.';
     static constexpr const char* FORMAT_REGEXP = R"(\{(\d+)(:([^}]+))?\})";
 
-    /// Fills the placeholders {N} and {N:spec}, as in format("{0}/{1:000}", {3, 10}). One without a value stays.
+    /// Fills the placeholders {N} and {N:specifier}, as in format("{0}/{1:000}", {3, 10}). One without a value stays.
     static std::string format(std::string_view text, const Values& values);
 
     /// For a text resource, which may be missing.
@@ -34,10 +34,10 @@ public:
     }
 
     /// The text for one placeholder; nothing when there is no value of that index.
-    static std::optional<std::string> formatValue(const Values& values, std::size_t index, std::string_view spec);
+    static std::optional<std::string> formatValue(const Values& values, std::size_t index, std::string_view specifier);
 
-    /// The format is "n" (thousands separators), "p" (a percentage) or a pattern such as "#,##0.00".
-    static std::string formatNumber(double number, std::string_view spec = {});
+    /// The specifier is "n" (thousands separators), "p" (a percentage) or a pattern such as "#,##0.00".
+    static std::string formatNumber(double number, std::string_view specifier = {});
     static std::string commaSeperateThousands(double number);
 
     /// Fills the pattern from the right; digits that are left over go in front.

@@ -5,7 +5,7 @@
 namespace platform {
 
 /// Makes each channel a weighted sum of all four.
-class ColorMatrixFilter : public BitmapFilter {
+class ColorMatrixFilter final : public BitmapFilter {
 public:
     struct Weights {
         double red = 0;

@@ -11,8 +11,6 @@ namespace quorvel {
 /// misses a corner by a hair must fare as one that hits it.
 class OutlineGeometry {
 public:
-    OutlineGeometry() = delete;
-
     /// Things nearer to each other than this touch.
     static constexpr double TOLERANCE = 0.000001;
 

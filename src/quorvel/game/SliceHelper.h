@@ -11,8 +11,6 @@ namespace quorvel {
 /// Splits an outline by the ids of its points, so that whatever else belongs to a point can follow it.
 class SliceHelper {
 public:
-    SliceHelper() = delete;
-
     /// The ids of the two pieces, each wound like the outline. The positions are those of ShapeSliceData.
     static std::array<std::vector<int>, 2> sliceShape(std::span<const int> outlineIDs, std::span<const int> sliceIDs,
                                                       double startPosition, double endPosition);

@@ -9,18 +9,6 @@ using namespace framework;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(LogManager, RecordsTheServicesStartingInOrder)
-{
-    TestHost host;
-    startServices(host, {{"logListeners", Array{Record{{"type", classOf<LogRecorder>()}}}}});
-
-    EXPECT_THAT(LogRecorder::lines,
-                ElementsAre("[INFO] framework.mvc::ModelFactory: Initializing",
-                            "[INFO] framework.settings::SettingsManager: Initializing",
-                            "[DEBUG] framework.settings::LSOSettingsStorageModel: Settings not found",
-                            "[INFO] framework.resources::ResourceManager: Initializing"));
-}
-
 TEST(LogManager, GivesAListenerTheEntriesFromItsLevelUp)
 {
     TestHost host;

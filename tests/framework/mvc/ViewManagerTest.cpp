@@ -111,7 +111,7 @@ protected:
         const Record views{{"menu", viewWith({{"restarts", "click"}})},
                            {"board", viewWith({{"x", 5}})},
                            {"hud", viewWith({{"adds", "hint"}, {"removes", "hint"}})},
-                           {"hint", viewWith({})},
+                           {"hint", viewWith({{"removes", "hud"}})},
                            {"forward", viewWith({{"loads", "main"}})},
                            {"bare", Record{{"type", classOf<Sprite>()}}},
                            {"untyped", Record{}}};
@@ -187,11 +187,15 @@ TEST_F(ViewManagerTest, StartsNothingMoreOfASceneThatAControllerHasLeft)
     EXPECT_THAT(steps, testing::Contains(testing::StartsWith("initialize scene")).Times(1));
 }
 
-TEST_F(ViewManagerTest, LetsAControllerRemoveAViewDuringTheTeardown)
+TEST_F(ViewManagerTest, EndsEachControllerOnceThoughTheyRemoveOneAnotherDuringTheTeardown)
 {
     ViewManager::loadScene("play");
+    steps.clear();
+
     ViewManager::loadScene("plain");
-    EXPECT_THAT(steps, testing::Contains("deinitialize hint").Times(1));
+
+    EXPECT_THAT(steps,
+                ElementsAre("deinitialize scene play", "deinitialize board", "deinitialize hud", "deinitialize hint"));
 }
 
 TEST_F(ViewManagerTest, AddsAndRemovesSingleViews)

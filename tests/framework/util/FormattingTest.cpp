@@ -26,7 +26,7 @@ TEST(StringUtility, FillsPlaceholdersAndCopiesTheRest)
     EXPECT_EQ(StringUtility::format(std::optional<std::string>(), {1}), std::nullopt);
 }
 
-TEST(StringUtility, ShapesNumbersBySpec)
+TEST(StringUtility, ShapesNumbersBySpecifier)
 {
     const std::tuple<double, const char*, const char*> cases[] = {
         {1234.5, "", "1234.5"},
@@ -58,8 +58,8 @@ TEST(StringUtility, ShapesNumbersBySpec)
         {-1.25, "0.00", "-1.25"},
         {1.5e-7, "0.00", "0.00"},
     };
-    for (const auto& [number, spec, text] : cases)
-        EXPECT_EQ(StringUtility::formatNumber(number, spec), text);
+    for (const auto& [number, specifier, text] : cases)
+        EXPECT_EQ(StringUtility::formatNumber(number, specifier), text);
 
     EXPECT_EQ(StringUtility::formatTime(125), "2:05");
     EXPECT_EQ(StringUtility::formatTime(3600), "60:00");

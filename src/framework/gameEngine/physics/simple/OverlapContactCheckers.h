@@ -8,8 +8,6 @@ namespace framework::inline gameEngine {
 /// circle by its negative leaves the two shapes just touching.
 class OverlapContactCheckers {
 public:
-    OverlapContactCheckers() = delete;
-
     /// Whether the two bounding boxes overlap or touch.
     static bool checkContactShapeBounds(Contact& contact);
 

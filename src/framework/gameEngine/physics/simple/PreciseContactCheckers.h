@@ -7,8 +7,6 @@ namespace framework::inline gameEngine {
 /// Contact checkers that follow both shapes through the whole step and report when they first touch.
 class PreciseContactCheckers {
 public:
-    PreciseContactCheckers() = delete;
-
     /// Whether the two bounding boxes, each stretched over its movement, overlap or touch.
     static bool checkContactShapeBounds(Contact& contact);
 

@@ -10,8 +10,6 @@ namespace quorvel {
 /// The contact checkers of a ball against an InvertedPolygonShape. The ball may be on either side; the normal is its.
 class ContactCheckers {
 public:
-    ContactCheckers() = delete;
-
     /// Swept, like PreciseContactCheckers::checkCirclePolygonContact().
     static bool checkPreciseCircleInvertedPolygonContact(Contact& contact);
 
