@@ -11,4 +11,17 @@ public:
     virtual void deinitialize() = 0;
 };
 
+/// Both do nothing when there is no object or it is not initialisable.
+inline void initializeIfPossible(Object* object, const Value& data = {})
+{
+    if (auto* initializable = dynamic_cast<IInitializable*>(object))
+        initializable->initialize(data);
+}
+
+inline void deinitializeIfPossible(Object* object)
+{
+    if (auto* initializable = dynamic_cast<IInitializable*>(object))
+        initializable->deinitialize();
+}
+
 } // namespace framework

@@ -11,7 +11,7 @@ public:
     virtual void update(double seconds) = 0;
 };
 
-inline void updateIfAble(Object& object, double seconds)
+inline void updateIfPossible(Object& object, double seconds)
 {
     if (auto* updateable = dynamic_cast<IUpdateable*>(&object))
         updateable->update(seconds);

@@ -10,14 +10,12 @@ void Controller::configure(const Value& data)
 
 void Controller::initialize(const Value& data)
 {
-    if (const auto initializable = refAs<IInitializable>(view))
-        initializable->initialize(data);
+    initializeIfPossible(view.get(), data);
 }
 
 void Controller::deinitialize()
 {
-    if (const auto initializable = refAs<IInitializable>(view))
-        initializable->deinitialize();
+    deinitializeIfPossible(view.get());
 }
 
 } // namespace framework::inline mvc

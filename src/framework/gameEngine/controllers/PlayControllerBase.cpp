@@ -117,8 +117,7 @@ void PlayControllerBase::loadLevel(const Value& data)
 
 void PlayControllerBase::unloadLevel()
 {
-    if (const auto camera = refAs<IInitializable>(sceneGraph().camera))
-        camera->deinitialize();
+    deinitializeIfPossible(sceneGraph().camera.get());
     sceneGraph().removeEventListener(GraphicsEvent::INVALIDATED, this, &PlayControllerBase::onSceneInvalidated);
     // An input behaviour that was never activated is not deactivated either.
     if (inputBehavior && !inputBehavior->active())

@@ -1,6 +1,7 @@
 #include "framework/gameEngine/levels/LevelState.h"
 
 #include "framework/events/ValueEvent.h"
+#include "framework/gameEngine/ConfiguredCreation.h"
 #include "framework/gameEngine/cameras/StaticCamera.h"
 #include "framework/gameEngine/events/TimeEvent.h"
 #include "framework/gameEngine/levels/CameraSetup.h"
@@ -8,7 +9,6 @@
 #include "framework/gameEngine/levels/LevelSetup.h"
 #include "framework/gameEngine/objects/BehaviorSetup.h"
 #include "framework/gameEngine/objects/GameSceneGraph.h"
-#include "platform/object/Class.h"
 
 namespace framework::inline gameEngine {
 
@@ -50,8 +50,7 @@ void LevelState::initialize(const Value& state)
         if (const Value entry = state["behaviors"][behavior->id()]; !entry.isNull())
             applyEntry(*behavior, entry);
     }
-    if (const auto camera = refAs<IInitializable>(sceneGraph->camera))
-        camera->initialize(state);
+    initializeIfPossible(sceneGraph->camera.get(), state);
     setStatus(LevelStatus::ACTIVE);
 }
 
@@ -61,8 +60,7 @@ void LevelState::deinitialize()
         return;
     for (const Ref<IBehavior>& behavior : _behaviors)
         behavior->deactivate();
-    if (const auto camera = refAs<IInitializable>(sceneGraph->camera))
-        camera->deinitialize();
+    deinitializeIfPossible(sceneGraph->camera.get());
 }
 
 void LevelState::update(double seconds)
@@ -70,9 +68,9 @@ void LevelState::update(double seconds)
     if (!sceneGraph)
         return;
     elapsedTime.totalSeconds += seconds;
-    for (const auto& [behavior, updateable] : _updateables) {
+    for (const Ref<IBehavior>& behavior : _behaviors) {
         if (behavior->active())
-            updateable->update(seconds);
+            updateIfPossible(*behavior, seconds);
         // The behaviour may have ended the level.
         if (!sceneGraph)
             return;
@@ -93,33 +91,24 @@ void LevelState::dispose()
         else if (behavior->active())
             behavior->deactivate();
     }
-    _updateables.clear();
     _behaviors.clear();
     sceneGraph = nullptr;
 }
 
 void LevelState::createBehaviors(const LevelSetup& level)
 {
-    _updateables.clear();
     _behaviors.clear();
-    for (const Ref<BehaviorSetup>& setup : level.behaviors) {
-        const auto behavior = Value(setup->type).asClass().create<LevelBehaviorBase>(setup->id, *this);
-        configureIfPossible(*behavior, setup->configuration);
-        _behaviors.push_back(behavior);
-        if (auto* updateable = dynamic_cast<IUpdateable*>(behavior.get()))
-            _updateables.push_back({behavior.get(), updateable});
-    }
+    for (const Ref<BehaviorSetup>& setup : level.behaviors)
+        _behaviors.push_back(createConfigured<LevelBehaviorBase>(setup->type, setup->configuration, setup->id, *this));
 }
 
 void LevelState::createCamera(const LevelSetup& level)
 {
     Ref<ICamera>& camera = sceneGraph->camera;
-    if (level.camera) {
-        camera = Value(level.camera->type).asClass().create<ICamera>();
-        configureIfPossible(*camera, level.camera->configuration);
-    } else {
+    if (level.camera)
+        camera = createConfigured<ICamera>(level.camera->type, level.camera->configuration);
+    else
         camera = make<StaticCamera>();
-    }
     camera->sceneGraph = sceneGraph.get();
     camera->levelBounds = level.bounds;
 }

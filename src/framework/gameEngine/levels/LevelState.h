@@ -49,17 +49,11 @@ public:
     void dispose() override;
 
 private:
-    struct UpdateableBehavior {
-        const IBehavior* behavior;
-        IUpdateable* updateable;
-    };
-
     void createBehaviors(const LevelSetup& level);
     void createCamera(const LevelSetup& level);
 
     LevelStatus _status = LevelStatus::NONE;
     std::vector<Ref<IBehavior>> _behaviors;
-    std::vector<UpdateableBehavior> _updateables;
 };
 
 } // namespace framework::inline gameEngine

@@ -1,9 +1,9 @@
 #include "framework/gameEngine/objects/GameObject.h"
 
+#include "framework/gameEngine/ConfiguredCreation.h"
 #include "framework/gameEngine/objects/BehaviorBase.h"
 #include "framework/gameEngine/objects/GameObjectSetup.h"
 #include "framework/util/ObjectUtility.h"
-#include "platform/object/Class.h"
 
 #include <algorithm>
 
@@ -20,13 +20,6 @@ Ref<IGraphic> createGraphic(const GraphicSetup& definition)
     graphic->setRotation(definition.rotation);
     configureIfPossible(*graphic, definition.configuration);
     return graphic;
-}
-
-Ref<IBehavior> createBehavior(const BehaviorSetup& definition, GameObject& owner)
-{
-    auto behavior = Value(definition.type).asClass().create<BehaviorBase>(definition.id, owner);
-    configureIfPossible(*behavior, definition.configuration);
-    return behavior;
 }
 
 void restoreBehavior(IBehavior& behavior, const Value& entry, bool maySwitch)
@@ -60,8 +53,8 @@ void GameObject::configure(const GameObjectSetup& definition)
     for (const Ref<GraphicSetup>& graphic : definition.graphics)
         addGraphic(createGraphic(*graphic));
     _behaviors.clear();
-    for (const Ref<BehaviorSetup>& behavior : definition.behaviors)
-        _behaviors.push_back(createBehavior(*behavior, *this));
+    for (const Ref<BehaviorSetup>& setup : definition.behaviors)
+        _behaviors.push_back(createConfigured<BehaviorBase>(setup->type, setup->configuration, setup->id, *this));
 }
 
 void GameObject::initialize(const Value& state)
@@ -85,8 +78,7 @@ void GameObject::deinitialize()
             behavior->deactivate();
     }
     for (const Ref<IGraphic>& graphic : _graphics) {
-        if (const auto initializable = refAs<IInitializable>(graphic))
-            initializable->deinitialize();
+        deinitializeIfPossible(graphic.get());
         graphic->sceneGraph = nullptr;
     }
     SceneGraphObjectBase::deinitialize();
@@ -161,10 +153,10 @@ void GameObject::update(double seconds)
 {
     for (const Ref<IBehavior>& behavior : _behaviors) {
         if (behavior->active())
-            updateIfAble(*behavior, seconds);
+            updateIfPossible(*behavior, seconds);
     }
     for (const Ref<IGraphic>& graphic : _graphics)
-        updateIfAble(*graphic, seconds);
+        updateIfPossible(*graphic, seconds);
 }
 
 std::optional<Rectangle> GameObject::getDrawBounds(const std::optional<Matrix>& matrix)

@@ -1,5 +1,6 @@
 #include "framework/gameEngine/objects/GameSceneGraph.h"
 
+#include "framework/gameEngine/ConfiguredCreation.h"
 #include "framework/gameEngine/effects/Effect.h"
 #include "framework/gameEngine/effects/EffectSetup.h"
 #include "framework/gameEngine/events/GraphicsEvent.h"
@@ -10,7 +11,6 @@
 #include "framework/util/ObjectPoolManager.h"
 #include "framework/util/ObjectUtility.h"
 #include "framework/util/SerializationUtility.h"
-#include "platform/object/Class.h"
 
 #include <algorithm>
 #include <utility>
@@ -47,15 +47,9 @@ void returnToPool(ISceneGraphObject& object)
         storeUnderTypeID(*effect);
 }
 
-void deinitializeIfAble(Object& object)
-{
-    if (auto* initializable = dynamic_cast<IInitializable*>(&object))
-        initializable->deinitialize();
-}
-
 void removeFrom(GameSceneGraph::Backgrounds& list, IBackground& background)
 {
-    deinitializeIfAble(background);
+    deinitializeIfPossible(&background);
     background.sceneGraph = nullptr;
     const auto found = std::ranges::find(list, &background, &Ref<IBackground>::get);
     if (found != list.end())
@@ -116,9 +110,8 @@ Ref<Effect> GameSceneGraph::createEffect(const EffectSetup& definition, double x
 {
     auto effect = ObjectPoolManager::getObject<Effect>(definition.id);
     if (!effect) {
-        effect = Value(definition.type).asClass().create<Effect>();
+        effect = createConfigured<Effect>(definition.type, definition.configuration);
         effect->typeID = definition.id;
-        configureIfPossible(*effect, definition.configuration);
     }
     effect->depth = definition.depth;
     effect->sceneGraph = this;
@@ -142,12 +135,10 @@ Ref<IBackground> GameSceneGraph::createForeground(const BackgroundSetup& definit
 
 Ref<IBackground> GameSceneGraph::createIn(Backgrounds& list, const BackgroundSetup& definition)
 {
-    auto background = Value(definition.type).asClass().create<IBackground>();
-    configureIfPossible(*background, definition.configuration);
+    auto background = createConfigured<IBackground>(definition.type, definition.configuration);
     background->sceneGraph = this;
     list.push_back(background);
-    if (const auto initializable = refAs<IInitializable>(background))
-        initializable->initialize();
+    initializeIfPossible(background.get());
     return background;
 }
 
@@ -216,7 +207,7 @@ void GameSceneGraph::removeSceneObject(ISceneGraphObject& object)
 
     object.dispatchEvent(SceneGraphObjectEvent(SceneGraphObjectEvent::REMOVED_FROM_SCENE_GRAPH, object));
     dispatchEvent(SceneGraphObjectEvent(SceneGraphObjectEvent::OBJECT_REMOVED, object));
-    deinitializeIfAble(object);
+    deinitializeIfPossible(&object);
     object.sceneGraph = nullptr;
 
     // A request left in the queue would strike the object in its next life.
@@ -280,6 +271,9 @@ void GameSceneGraph::update(double seconds)
     for (Node* node = _first.get(); node; node = node->next.get()) {
         if (node->updateable)
             node->updateable->update(seconds);
+        // The object may have ended the level, and its node may serve in the next one by now.
+        if (!_first)
+            return;
         if (node->effect && node->effect->completed())
             queueRemoval(*node->effect);
     }

@@ -1,10 +1,12 @@
 #include "framework/gameEngine/physics/PhysicsShapeConfigurationBase.h"
 
+#include "framework/util/SerializationUtility.h"
+
 namespace framework::inline gameEngine {
 
 Record PhysicsShapeConfigurationBase::serializeToObject(const Value& /*context*/) const
 {
-    return {{"id", id.empty() ? Value() : Value(id)},
+    return {{"id", SerializationUtility::serializeText(id)},
             {"type", type},
             {"contactGroup", contactGroup},
             {"contactGroupMask", contactGroupMask},

@@ -9,8 +9,8 @@ namespace framework::inline gameEngine {
 
 class CircleShapeConfiguration : public PhysicsShapeConfigurationBase {
 public:
-    static constexpr const char* PROPERTY_CENTER = "center";
-    static constexpr const char* PROPERTY_RADIUS = "radius";
+    static constexpr std::string_view PROPERTY_CENTER = "center";
+    static constexpr std::string_view PROPERTY_RADIUS = "radius";
 
     Point center;
     double radius = 0;

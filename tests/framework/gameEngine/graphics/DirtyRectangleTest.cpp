@@ -1,4 +1,3 @@
-#include "../SceneAids.h"
 #include "framework/gameEngine/backgrounds/ColorBackground.h"
 #include "framework/gameEngine/effects/AnimationEffect.h"
 #include "framework/gameEngine/graphics/BitmapGraphic.h"
@@ -8,6 +7,7 @@
 #include "platform/object/Numbers.h"
 #include "support/AllocationCounter.h"
 #include "support/TestHost.h"
+#include "support/framework/SceneAids.h"
 
 using namespace sceneAids;
 

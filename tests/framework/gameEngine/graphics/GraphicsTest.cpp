@@ -1,8 +1,8 @@
-#include "../SceneAids.h"
 #include "framework/gameEngine/effects/AnimationEffect.h"
 #include "framework/gameEngine/graphics/BitmapGraphic.h"
 #include "framework/gameEngine/graphics/ShapeGraphic.h"
 #include "framework/gameEngine/graphics/SpriteGraphic.h"
+#include "support/framework/SceneAids.h"
 
 using namespace sceneAids;
 using testing::ElementsAre;
@@ -126,7 +126,7 @@ TEST_F(GraphicsTest, WhatIsNotConfiguredDrawsNothing)
     for (const Ref<GraphicBase>& graphic :
          std::vector<Ref<GraphicBase>>{make<BitmapGraphic>(), make<SpriteGraphic>(), make<AnimationGraphic>()}) {
         graphic->initialize();
-        updateIfAble(*graphic, STEP);
+        updateIfPossible(*graphic, STEP);
         EXPECT_EQ(graphic->getDrawBounds(Matrix{}), std::nullopt);
         EXPECT_EQ(coverageDrawnBy(*graphic, {}), 0);
     }

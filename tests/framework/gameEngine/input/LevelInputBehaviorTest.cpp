@@ -3,6 +3,7 @@
 #include "framework/gameEngine/GameSettings.h"
 #include "framework/gameEngine/input/ControlSchemeSelection.h"
 #include "framework/input/InputEvent.h"
+#include "framework/input/InputManager.h"
 #include "framework/input/Key.h"
 #include "framework/settings/SettingsManager.h"
 #include "platform/object/Class.h"
@@ -168,6 +169,24 @@ TEST(LevelInputBehavior, EndsHeldActionsWhenItStopsAndMakesUpForAMissedRelease)
 
     inputOf(game).startMonitoring(game.host.root());
     EXPECT_THAT(takeHeard(), ElementsAre("-1 at 7,8", "+3 at 7,8"));
+}
+
+TEST(LevelInputBehavior, SendsNothingForAKeyThatAnEarlierListenerUsedToStopIt)
+{
+    static SmallGame* running = nullptr;
+    SmallGame game(inputLevel());
+    running = &game;
+    const auto stop = +[] { inputOf(*running).stopMonitoring(); };
+    InputManager::addEventListener(KeyboardEvent::KEY_DOWN, stop);
+    InputManager::addEventListener(KeyboardEvent::KEY_UP, stop);
+    game.play();
+
+    game.host.keyDown(Key::B);
+    EXPECT_THAT(takeHeard(), IsEmpty());
+
+    inputOf(game).startMonitoring(game.host.root());
+    game.host.keyUp(Key::B);
+    EXPECT_THAT(takeHeard(), ElementsAre("-4"));
 }
 
 TEST(LevelInputBehavior, FollowsTheSchemeThatTheSettingsSelect)

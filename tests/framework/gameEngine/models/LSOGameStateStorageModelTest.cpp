@@ -183,4 +183,16 @@ TEST_F(SavedGames, AreNotOverwrittenBeforeTheyHaveBeenRead)
     EXPECT_EQ(errorMessageOf([&] { storage.saveGame(newGame()); }), "Games have not been loaded");
 }
 
+TEST_F(SavedGames, AreNeverReportedSavedToAClosedStore)
+{
+    auto& storage = start();
+    EventRecorder saves(storage, DataEvent::DATA_SAVED);
+    storage.loadGames();
+    deinitializeIfPossible(&storage);
+
+    EXPECT_FALSE(storage.available());
+    EXPECT_EQ(errorMessageOf([&] { storage.saveGame(newGame()); }), "The store is not open");
+    EXPECT_EQ(saves.count(), 0);
+}
+
 } // namespace

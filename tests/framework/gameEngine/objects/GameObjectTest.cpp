@@ -1,7 +1,7 @@
-#include "../SceneAids.h"
 #include "framework/configuration/IConfiguration.h"
 #include "framework/gameEngine/graphics/BitmapGraphic.h"
 #include "framework/util/ObjectUtility.h"
+#include "support/framework/SceneAids.h"
 
 #include <numbers>
 

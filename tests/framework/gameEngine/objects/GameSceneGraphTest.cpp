@@ -1,17 +1,41 @@
-#include "../SceneAids.h"
 #include "framework/gameEngine/backgrounds/ColorBackground.h"
-#include "framework/gameEngine/cameras/StaticCamera.h"
 #include "framework/gameEngine/effects/Effect.h"
 #include "framework/gameEngine/events/SceneGraphObjectEvent.h"
 #include "framework/gameEngine/graphics/ShapeGraphic.h"
 #include "framework/gameEngine/levels/BackgroundSetup.h"
 #include "support/EventRecorder.h"
-#include "support/TestHost.h"
+#include "support/framework/SceneAids.h"
 
 using namespace sceneAids;
 using testing::ElementsAre;
 
 namespace {
+
+/// Writes into the diary what is done to it, under its configured name.
+class Layer : public virtual IBackground, public virtual IConfigurable, public virtual IInitializable {
+public:
+    void configure(const Value& configuration) override { _name = configuration.asText(); }
+    void initialize(const Value& /*data*/) override { note(sceneGraph ? "on" : "on without a graph"); }
+    void deinitialize() override { note("off"); }
+    void update(double /*seconds*/) override { note("update"); }
+    std::optional<Rectangle> getDrawBounds(const std::optional<Matrix>&) override { return std::nullopt; }
+    void draw(BitmapData&, const Matrix&, const std::optional<ColorTransform>&) override { note("draw"); }
+
+private:
+    void note(const char* what) const { diary.push_back(_name + " " + what); }
+
+    std::string _name;
+};
+
+Ref<BackgroundSetup> backgroundSetup(const Class& type, const Value& configuration)
+{
+    return SerializationUtility::deserialize<BackgroundSetup>(Record{{"type", type}, {"configuration", configuration}});
+}
+
+int compareIDs(const ISceneGraphObject& a, const ISceneGraphObject& b)
+{
+    return a.id.compare(b.id);
+}
 
 class GameSceneGraphTest : public testing::Test {
 protected:
@@ -42,7 +66,7 @@ TEST_F(GameSceneGraphTest, OrdersByDepthThenByArrivalAndSortsOnlyWithinADepth)
     graph->createObject(*objectSetup({{"id", "behind"}, {"depth", -1}}), {}, "y");
     EXPECT_EQ(order(), "yzdbca");
 
-    graph->sortSceneObjects([](const ISceneGraphObject& a, const ISceneGraphObject& b) { return a.id.compare(b.id); });
+    graph->sortSceneObjects(&compareIDs);
     EXPECT_EQ(order(), "yzbcda");
 
     for (auto objects = graph->objects(); objects.hasNext();)
@@ -177,10 +201,41 @@ TEST_F(GameSceneGraphTest, RemovesCompletedEffectsAndPoolsOnlyWhatHasADefinition
     EXPECT_EQ(pooled->depth, 1);
 }
 
-TEST_F(GameSceneGraphTest, ErasesWhereThingsWereAndAreOrEverythingAfterAnInvalidation)
+TEST_F(GameSceneGraphTest, UpdatesBackgroundsAndForegroundsAfterTheObjectsAndDrawsOnlyTheVisible)
 {
-    graph->createBackground(*SerializationUtility::deserialize<BackgroundSetup>(
-        Record{{"type", classOf<ColorBackground>()}, {"configuration", Record{{"color", WHITE}}}}));
+    graph->createForeground(*backgroundSetup(classOf<Layer>(), "fog"));
+    graph->createBackground(*backgroundSetup(classOf<Layer>(), "stars"))->visible = false;
+    graph->createBackground(*backgroundSetup(classOf<Layer>(), "sky"));
+    create("a");
+    EXPECT_THAT(takeDiary(), ElementsAre("fog on", "stars on", "sky on", "a.b on"));
+
+    graph->update(STEP);
+    graph->draw(*make<BitmapData>(1, 1), {}, {});
+    EXPECT_THAT(takeDiary(),
+                ElementsAre("a.b update", "stars update", "sky update", "fog update", "sky draw", "fog draw"));
+
+    graph->clear();
+    EXPECT_THAT(takeDiary(), ElementsAre("a.b off", "stars off", "sky off", "fog off"));
+}
+
+TEST_F(GameSceneGraphTest, DoesNotWalkOnIntoTheNextLevelWhenAnObjectEndsThisOne)
+{
+    const auto nextGraph = make<GameSceneGraph>();
+    const auto newcomer = objectSetup({{"behaviors", Array{diarist("b")}}});
+    create("a")->getBehaviorByType<Diarist>()->onUpdate = [&] {
+        graph->dispose();
+        nextGraph->createObject(*newcomer, {}, "y");
+        nextGraph->createObject(*newcomer, {}, "z");
+    };
+    takeDiary();
+    graph->update(STEP);
+
+    EXPECT_THAT(takeDiary(), ElementsAre("a.b update", "a.b off", "y.b on", "z.b on"));
+}
+
+TEST_F(GameSceneGraphTest, ErasesWhereThingsWereAndAreOrEverythingAfterAnInvalidationOrASort)
+{
+    graph->createBackground(*backgroundSetup(classOf<ColorBackground>(), Record{{"color", WHITE}}));
     const auto object = create("a");
     const auto paintedInFrameAt = [&](Point position) {
         object->setPosition(position);
@@ -197,22 +252,13 @@ TEST_F(GameSceneGraphTest, ErasesWhereThingsWereAndAreOrEverythingAfterAnInvalid
     EXPECT_EQ(paintedInFrameAt({5, 5}), 900);
     EXPECT_EQ(paintedInFrameAt({7, 7}), 4);
 
+    create("A");
+    graph->sortSceneObjects(&compareIDs);
+    EXPECT_EQ(paintedInFrameAt({7, 7}), 900);
+
     graph->clear();
     EXPECT_TRUE(graph->backgrounds().empty());
     EXPECT_EQ(graph->getDrawBounds(), std::nullopt);
-}
-
-TEST(StaticCamera, ShowsTheDesignSizeUnlessItIsConfigured)
-{
-    const TestHost host({.width = 1080, .height = 2400});
-    StaticCamera camera;
-    camera.configure({});
-    camera.initialize();
-    EXPECT_EQ(camera.viewPort, (Rectangle{0, 0, 480, 800}));
-
-    camera.configure(Record{{"viewPort", Record{{"x", 5}, {"width", 320}, {"height", 480}}}});
-    camera.initialize();
-    EXPECT_EQ(camera.viewPort, (Rectangle{5, 0, 320, 480}));
 }
 
 } // namespace

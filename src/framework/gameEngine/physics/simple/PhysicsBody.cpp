@@ -1,21 +1,10 @@
 #include "framework/gameEngine/physics/simple/PhysicsBody.h"
 
+#include "framework/gameEngine/ConfiguredCreation.h"
 #include "framework/gameEngine/physics/PhysicsBodyConfiguration.h"
 #include "framework/util/SerializationUtility.h"
-#include "platform/object/Class.h"
 
 namespace framework::inline gameEngine {
-
-namespace {
-
-Ref<IPhysicsShape> createShape(const Ref<IPhysicsShapeConfiguration>& configuration)
-{
-    auto shape = Value(configuration->type).asClass().create<IPhysicsShape>();
-    configureIfPossible(*shape, configuration);
-    return shape;
-}
-
-} // namespace
 
 PhysicsBody::~PhysicsBody()
 {
@@ -33,7 +22,7 @@ void PhysicsBody::configure(const Value& configuration)
 
     removeAllShapes();
     for (const Ref<IPhysicsShapeConfiguration>& shape : typed->shapes)
-        addShape(createShape(shape));
+        addShape(createConfigured<IPhysicsShape>(shape->type, shape));
 }
 
 void PhysicsBody::setScale(Point scale)

@@ -1,7 +1,6 @@
 #include "framework/gameEngine/physics/simple/OverlapContactCheckers.h"
 #include "framework/gameEngine/physics/simple/PreciseContactCheckers.h"
 #include "framework/gameEngine/physics/simple/RectangleShape.h"
-#include "framework/math/Collisions.h"
 #include "support/framework/Physics.h"
 
 using namespace framework;
@@ -19,21 +18,6 @@ struct Movement {
 };
 
 } // namespace
-
-TEST(Collisions, ACircleHitsOnlyWhatItReachesFromOutsideWithinTheStep)
-{
-    EXPECT_DOUBLE_EQ(Collisions::circlePointCollisionTime(1, {0, 0}, {10, 0}, {5, 0}), 0.4);
-    EXPECT_DOUBLE_EQ(Collisions::circlePointCollisionTime(1, {0, 0}, {10, 0}, {11, 0}), 1);
-    for (const Point missed : {Point{5, 2}, {1, 0}, {12, 0}, {-5, 0}})
-        EXPECT_TRUE(std::isnan(Collisions::circlePointCollisionTime(1, {0, 0}, {10, 0}, missed))) << missed.x;
-    EXPECT_TRUE(std::isnan(Collisions::circlePointCollisionTime(1, {}, {}, {5, 0})));
-
-    EXPECT_DOUBLE_EQ(Collisions::circleSegmentCollisionTime(1, {0, 0}, {10, 0}, {5, -3}, {5, 3}, false), 0.4);
-    EXPECT_DOUBLE_EQ(Collisions::circleSegmentCollisionTime(1, {0, 0}, {10, 0}, {5, 3}, {5, -3}, false), 0.4);
-    EXPECT_TRUE(std::isnan(Collisions::circleSegmentCollisionTime(1, {0, 0}, {10, 0}, {5, 0.5}, {5, 3}, false)));
-    EXPECT_TRUE(std::isnan(Collisions::circleSegmentCollisionTime(1, {0, 0}, {10, 0}, {5, 0}, {5, 0}, false)));
-    EXPECT_EQ(errorMessageOf([] { Collisions::circleSegmentCollisionTime(1, {}, {}, {}, {}); }), "Not implemented");
-}
 
 TEST(OverlapContactCheckers, CirclesOverlapOnlyWhenCloserThanTouching)
 {
