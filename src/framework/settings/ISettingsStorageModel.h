@@ -13,6 +13,9 @@ public:
 
     /// Answers with DataEvent::DATA_SAVED.
     virtual void saveSettings(ISettings& settings) = 0;
+
+    /// For whoever finds that a loaded value is of no use: the next save keeps a copy of what it replaces.
+    virtual void markUnreadable() = 0;
 };
 
 } // namespace framework::inline settings

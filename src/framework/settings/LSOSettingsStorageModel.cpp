@@ -3,6 +3,7 @@
 #include "framework/events/DataErrorEvent.h"
 #include "framework/events/DataEvent.h"
 #include "framework/instrumentation/LogManager.h"
+#include "framework/util/ObjectUtility.h"
 #include "framework/util/SerializationUtility.h"
 #include "platform/Application.h"
 #include "platform/storage/StoredObject.h"
@@ -41,6 +42,7 @@ void LSOSettingsStorageModel::loadSettings(ISettings& settings)
         const Record stored = _storedObject->get(_propertyName).asRecord();
         SerializationUtility::replaceTypeAliases(stored);
         settings.deserializeFromObject(stored);
+        _holdsUnreadableSettings = !ObjectUtility::includes(settings.serializeToObject(), stored);
     } catch (const std::exception& error) {
         _holdsUnreadableSettings = true;
         LogManager::logError(*this, error.what(), "Error deserializing settings");

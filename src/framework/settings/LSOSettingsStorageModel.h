@@ -9,8 +9,8 @@ class StoredObject;
 
 namespace framework::inline settings {
 
-/// Keeps the settings as one property of an object of the local store. Before stored settings that could not be read
-/// are replaced, a copy of their file is kept.
+/// Keeps the settings as one property of an object of the local store. Before stored settings that could not be read,
+/// wholly or in part, are replaced, a copy of their file is kept.
 class LSOSettingsStorageModel : public virtual ISettingsStorageModel, public virtual IConfigurable {
 public:
     /// Reads "sharedObjectName", "settingsPropertyName" and "manualFlush", and opens the stored object.
@@ -18,6 +18,7 @@ public:
 
     void loadSettings(ISettings& settings) override;
     void saveSettings(ISettings& settings) override;
+    void markUnreadable() override { _holdsUnreadableSettings = true; }
 
 private:
     void announceLoadError(const std::string& error, ISettings& settings);

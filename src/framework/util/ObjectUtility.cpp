@@ -151,6 +151,20 @@ Record ObjectUtility::mergeObjects(const Value& first, const Value& second)
     return merged;
 }
 
+bool ObjectUtility::includes(const Value& whole, const Value& part)
+{
+    if (whole.isRecord() && part.isRecord()) {
+        return std::ranges::all_of(part.asRecord(),
+                                   [&](const Field& field) { return includes(whole[field.name], field.value); });
+    }
+    if (whole.isArray() && part.isArray()) {
+        std::size_t index = 0;
+        return std::ranges::all_of(part.asArray(),
+                                   [&](const Value& item) { return includes(whole.asArray()[index++], item); });
+    }
+    return part.isNull() || part == whole;
+}
+
 std::string ObjectUtility::traceObject(const Record& record)
 {
     std::string fields;

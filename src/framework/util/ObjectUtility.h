@@ -38,6 +38,9 @@ public:
     /// A new record, in which the second's fields win.
     static Record mergeObjects(const Value& first, const Value& second);
 
+    /// Whether all that the part holds is in the same place in the whole. Null holds nothing.
+    static bool includes(const Value& whole, const Value& part);
+
     static bool isDynamicObject(const Value& value) { return value.isRecord(); }
 
     /// For debugging: { name: "text", nested: { count: 1 } }

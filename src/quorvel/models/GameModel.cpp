@@ -56,15 +56,14 @@ GameStateLevel* findRecord(const GameState& game, std::string_view levelID)
     return found == game.levels.end() ? nullptr : found->get();
 }
 
-/// A stored best below 0 counts as none, too: no win could ever beat it.
 void recordWin(const LevelSetup& level, LevelSummary& summary, GameStateLevel& record)
 {
     const bool recorded = isRecorded(level);
-    if (record.bestSlices <= 0 || summary.sliceCount < record.bestSlices) {
+    if (record.bestSlices == 0 || summary.sliceCount < record.bestSlices) {
         summary.sliceCountNewBest = recorded;
         record.bestSlices = summary.sliceCount;
     }
-    if (record.bestAreaRatio <= 0 || summary.remainingArea < record.bestAreaRatio) {
+    if (record.bestAreaRatio == 0 || summary.remainingArea < record.bestAreaRatio) {
         summary.remainingAreaNewBest = recorded;
         record.bestAreaRatio = summary.remainingArea;
     }

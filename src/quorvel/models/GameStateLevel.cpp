@@ -4,6 +4,22 @@
 
 namespace quorvel {
 
+namespace {
+
+int countOr(const Value& stored, int fallback)
+{
+    const int count = stored.integerOr(fallback);
+    return count >= 0 ? count : fallback;
+}
+
+double ratioOr(const Value& stored, double fallback)
+{
+    const double ratio = stored.numberOr(fallback);
+    return ratio >= 0 && ratio <= 1 ? ratio : fallback;
+}
+
+} // namespace
+
 Ref<ICloneable> GameStateLevel::clone() const
 {
     return SerializationUtility::deserialize<GameStateLevel>(serializeToObject());
@@ -21,10 +37,10 @@ Record GameStateLevel::serializeToObject(const Value& /*context*/) const
 void GameStateLevel::deserializeFromObject(const Value& record, const Value& /*context*/)
 {
     id = record["id"].textOr("");
-    slices = record["slices"].integerOr(0);
-    bestSlices = record["bestSlices"].integerOr(slices);
-    areaRatio = record["areaRatio"].numberOr(0);
-    bestAreaRatio = record["bestAreaRatio"].numberOr(areaRatio);
+    slices = countOr(record["slices"], 0);
+    bestSlices = countOr(record["bestSlices"], slices);
+    areaRatio = ratioOr(record["areaRatio"], 0);
+    bestAreaRatio = ratioOr(record["bestAreaRatio"], areaRatio);
 }
 
 } // namespace quorvel

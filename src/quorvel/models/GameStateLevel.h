@@ -24,7 +24,8 @@ public:
     Ref<ICloneable> clone() const override;
     Record serializeToObject(const Value& context = {}) const override;
 
-    /// A record from before the best values were kept has its best-scoring win for them.
+    /// A record from before the best values were kept has its best-scoring win for them. A value that no win can
+    /// give counts as missing.
     void deserializeFromObject(const Value& record, const Value& context = {}) override;
 };
 

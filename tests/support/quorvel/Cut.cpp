@@ -87,6 +87,17 @@ std::vector<Point> pieceBetween(const LevelSight& sight, const Mark& first, cons
 
 } // namespace
 
+bool Cut::isClearOf(const std::vector<SeenBall>& balls) const
+{
+    return std::ranges::all_of(balls, [this](const SeenBall& ball) { return ball.clearanceOf(from, to) > LEEWAY; });
+}
+
+int Cut::ballsInPiece(const std::vector<SeenBall>& balls) const
+{
+    const auto isInPiece = [this](const SeenBall& ball) { return Polygon::pointIsInside(ball.position, piece); };
+    return static_cast<int>(std::ranges::count_if(balls, isInPiece));
+}
+
 std::vector<Cut> possibleCuts(const LevelSight& sight)
 {
     // Without a ball to hold it, it is the larger piece that stays.
@@ -107,6 +118,15 @@ std::vector<Cut> possibleCuts(const LevelSight& sight)
     }
     std::ranges::stable_sort(cuts, std::greater(), &Cut::area);
     return cuts;
+}
+
+std::optional<Cut> largestClearCut(const LevelSight& sight)
+{
+    for (const Cut& cut : possibleCuts(sight)) {
+        if (cut.isClearOf(sight.balls) && cut.ballsInPiece(sight.balls) == 0)
+            return cut;
+    }
+    return std::nullopt;
 }
 
 } // namespace quorvel

@@ -76,8 +76,7 @@ void TestPlayer::chooseCut(const LevelSight& sight)
 bool TestPlayer::isOpen(const Cut& cut, BallForecast& forecast) const
 {
     const int pressFrame = framesBetween(_finger, cut.from);
-    const auto isInPiece = [&](const SeenBall& ball) { return Polygon::pointIsInside(ball.position, cut.piece); };
-    return std::ranges::none_of(forecast.ballsAfter(pressFrame), isInPiece) &&
+    return cut.ballsInPiece(forecast.ballsAfter(pressFrame)) == 0 &&
            forecast.staysClear(cut.from, cut.to, CLEARANCE_TO_CHOOSE, pressFrame,
                                pressFrame + framesBetween(cut.from, cut.to) + 1);
 }

@@ -3,6 +3,7 @@
 #include "framework/gameEngine/input/IInputSettings.h"
 #include "framework/gameEngine/models/IControlSchemeModel.h"
 #include "framework/mvc/ModelFactory.h"
+#include "framework/settings/ISettingsStorageModel.h"
 #include "framework/settings/SettingsManager.h"
 
 namespace framework::inline gameEngine {
@@ -56,6 +57,7 @@ void fallBackToDefaultControlScheme()
     try {
         selectControlScheme();
     } catch (const Error&) {
+        ModelFactory::getModel<ISettingsStorageModel>()->markUnreadable();
         settings->setControlScheme(defaultSchemeID());
     }
 }

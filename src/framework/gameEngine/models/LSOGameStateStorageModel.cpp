@@ -3,6 +3,7 @@
 #include "framework/gameEngine/models/IGameStateModel.h"
 #include "framework/instrumentation/LogManager.h"
 #include "framework/mvc/ModelFactory.h"
+#include "framework/util/ObjectUtility.h"
 #include "framework/util/SerializationUtility.h"
 #include "platform/Application.h"
 #include "platform/storage/StoredObject.h"
@@ -122,8 +123,11 @@ void LSOGameStateStorageModel::readGames()
         LogManager::logDebug(*this, "No game states loaded");
         return;
     }
-    for (const Value& record : _store->get(_gamesPropertyName).items())
+    const Array records = _store->get(_gamesPropertyName).items();
+    for (const Value& record : records)
         _games.push_back(readGame(record));
+    if (!ObjectUtility::includes(SerializationUtility::serializeArray(_games), records))
+        _store->keepCopyOfFile();
     LogManager::logDebug(*this, "Game states loaded");
 }
 

@@ -10,8 +10,8 @@ class StoredObject;
 
 namespace framework::inline gameEngine {
 
-/// Keeps the saved games as one list in the local store. When it cannot read them, it has the store keep a copy of
-/// its file, since the next save replaces the whole list.
+/// Keeps the saved games as one list in the local store. When it cannot read them, or any field of them, it has the
+/// store keep a copy of its file, since the next save replaces the whole list.
 class LSOGameStateStorageModel : public virtual IGameStateStorageModel,
                                  public virtual IConfigurable,
                                  public virtual IInitializable {
