@@ -1,9 +1,11 @@
 #include "quorvel/Main.h"
 
+#include "framework/mvc/ModelFactory.h"
 #include "framework/resources/ResourceManager.h"
 #include "quorvel/data/Configuration.h"
 #include "quorvel/data/LevelCatalogue.h"
 #include "support/Testing.h"
+#include "support/framework/LogRecorder.h"
 #include "support/quorvel/GameRun.h"
 #include "support/quorvel/TestPlayer.h"
 
@@ -84,6 +86,36 @@ constexpr const char* MENU_OF_A_NEW_GAME = "- - # # # # # # # # # # # # # # Poin
 
 } // namespace
 
+TEST(Main, StartsTheServicesInOrder)
+{
+    Record tree = Configuration::tree();
+    tree.set("logListeners", Array{Record{{"type", classOf<LogRecorder>()}, {"level", LogLevel::INFO}}});
+
+    const GameRun game;
+
+    const std::string resources = "[INFO] framework.resources::ResourceManager: ";
+    const auto providerLoaded = testing::StartsWith(resources + "Resource provider loaded: ");
+    EXPECT_THAT(LogRecorder::lines,
+                testing::ElementsAre("[INFO] framework.mvc::ModelFactory: Initializing",
+                                     "[INFO] framework.settings::SettingsManager: Initializing",
+                                     resources + "Initializing", providerLoaded, providerLoaded, providerLoaded,
+                                     resources + "All resource providers loaded", "[INFO] quorvel::Main: Games loaded",
+                                     "[INFO] framework.mvc::ViewManager: Initializing"));
+    EXPECT_EQ(game.host.root().getChildAt(0), ViewManager::currentScene()->parent());
+    EXPECT_EQ(game.host.root().getChildAt(1), ModelFactory::componentContainer);
+    EXPECT_FALSE(ModelFactory::componentContainer->visible());
+}
+
+TEST(Main, StoresANewGameButNoSettingsAtTheFirstStart)
+{
+    const TemporaryFolder store;
+
+    const GameRun game({.storeFolder = store.path()});
+
+    EXPECT_THAT(store.read("Profile.json"), HasSubstr("playCount"));
+    EXPECT_THAT(store.read("Profile.json"), testing::Not(HasSubstr("settings")));
+}
+
 TEST(Main, PlaysFromAnEmptyStoreToTheEndAndFindsItAllAgainAfterARestart)
 {
     const TemporaryFolder store;
@@ -121,14 +153,16 @@ TEST(Main, StartsANewGameWhenTheStoredOnesAreUnreadableAndKeepsACopyOfThem)
     EXPECT_THAT(store.read("Profile.json"), HasSubstr("playCount"));
 }
 
-TEST(Main, ResumesTheGameThatWasSavedLast)
+TEST(Main, ResumesTheGameThatWasSavedLastAndWritesNothing)
 {
     const TemporaryFolder store;
-    store.write("Profile.json", R"({"games": [
+    const std::string stored = R"({"games": [
         {"lastSaved": 2000, "levels": [{"id": "Square", "slices": 2, "areaRatio": 0.25}]},
-        {"lastSaved": 1000, "levels": []}]})");
+        {"lastSaved": 1000, "levels": []}]})";
+    store.write("Profile.json", stored);
 
     EXPECT_EQ(describeMenu(GameRun({.storeFolder = store.path()})), "- 2 - # # # # # # # # # # # # # Points: 37");
+    EXPECT_EQ(store.read("Profile.json"), stored);
 }
 
 TEST(Main, FallsBackFromAnUnusableControlSchemeAndKeepsTheOtherSettings)
