@@ -23,7 +23,7 @@ Rectangle CachingGraphic::contentBounds() const
     if (!_cache)
         return drawing;
 
-    // The coming draw may show the raster as it is, or make one at scale 1, whose pixels are whole units.
+    // The coming draw may show the raster as it is, or make one that lies within the whole units around it.
     const Rectangle unscaled = PixelRect::around(drawing).toRectangle();
     if (!_graphicData.data)
         return unscaled;
@@ -38,10 +38,18 @@ void CachingGraphic::copyContent(BitmapData& target, const Matrix& matrix, const
 
 void CachingGraphic::drawContent(BitmapData& target, const DrawOptions& options)
 {
-    if (!_cache)
+    if (!_cache) {
         target.draw(*content(), options);
-    else if (prepareGraphicData({1, 1}))
-        _graphicData.drawInto(target, options);
+        return;
+    }
+
+    // Only two densities, so that a matrix that changes in every frame does not make a raster in every frame.
+    const Matrix& matrix = options.matrix;
+    const double density = std::abs(matrix.a * matrix.d - matrix.b * matrix.c) > 2 ? 2 : 1;
+    DrawOptions rasterOptions = options;
+    rasterOptions.matrix = Matrix::scaling(1 / density, 1 / density).then(matrix);
+    if (prepareGraphicData({density, density}))
+        _graphicData.drawInto(target, rasterOptions);
 }
 
 /// False when there are no pixels to show.

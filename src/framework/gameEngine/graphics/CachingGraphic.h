@@ -7,7 +7,7 @@
 namespace framework::inline gameEngine {
 
 /// Shows a display object, through a raster of it where "cache" is configured. The raster is made at the owner's
-/// scale while it can be copied, and at scale 1 while it has to be drawn transformed.
+/// scale while it can be copied, and while it has to be drawn transformed at scale 1, or 2 if that magnifies it.
 class CachingGraphic : public GraphicBase, public virtual IConfigurable {
 public:
     /// Reads "cache" and "smoothing".

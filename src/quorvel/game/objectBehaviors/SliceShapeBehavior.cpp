@@ -135,10 +135,9 @@ void SliceShapeBehavior::moveSlice(Point position)
     findCrossings(*_currentPosition, finger);
     _currentPosition = finger;
     dropSlice();
-
-    // A listener may have stopped the input meanwhile, as the winning cut does.
-    const bool goesOn = cutPairs() && _currentPosition && !_crossings.empty();
-    if (goesOn && !pointsMatch(_crossings.back(), finger) && _shapeBehavior->pointIsInside(finger))
+    if (!cutPairs() || _crossings.empty())
+        return;
+    if (!pointsMatch(_crossings.back(), finger) && _shapeBehavior->pointIsInside(finger))
         drawSlice(_crossings.back(), finger);
 }
 

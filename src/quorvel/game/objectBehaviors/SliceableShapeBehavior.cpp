@@ -29,6 +29,17 @@ bool endsAreOnOutline(const ShapeSliceData& data)
     return data.startSliceIndex >= 0 && data.endSliceIndex >= 0;
 }
 
+/// An end that touches a vertex becomes that vertex, lest the hair between the two make the outline cross itself.
+std::vector<Point> cutOf(const ShapeSliceData& data, std::span<const Point> outline)
+{
+    std::vector<Point> cut(data.slicePoints.begin(), data.slicePoints.end());
+    if (data.startSlicePosition == data.startSliceIndex)
+        cut.front() = outline[data.startSliceIndex];
+    if (data.endSlicePosition == data.endSliceIndex)
+        cut.back() = outline[data.endSliceIndex];
+    return cut;
+}
+
 bool removesNoArea(const ShapeSliceData& data)
 {
     return data.startSliceIndex == data.endSliceIndex || std::ceil(data.endSlicePosition) == data.startSlicePosition ||
@@ -135,9 +146,10 @@ ShapeSliceData SliceableShapeBehavior::getSliceData(std::span<const Point> slice
     if (!endsAreOnOutline(data))
         return data;
 
+    const std::vector<Point> cut = cutOf(data, points());
     auto pieces = SliceHelper::sliceShape(pointIDs, data.slicePointIDs, data.startSlicePosition, data.endSlicePosition);
-    data.newPoints = SliceHelper::getItemsByID(points(), pointIDs, slicePoints, data.slicePointIDs, pieces[0]);
-    data.removedPoints = SliceHelper::getItemsByID(points(), pointIDs, slicePoints, data.slicePointIDs, pieces[1]);
+    data.newPoints = SliceHelper::getItemsByID(points(), pointIDs, cut, data.slicePointIDs, pieces[0]);
+    data.removedPoints = SliceHelper::getItemsByID(points(), pointIDs, cut, data.slicePointIDs, pieces[1]);
     data.newPointIDs = std::move(pieces[0]);
     data.removedPointIDs = std::move(pieces[1]);
     if (Polygon::area(data.removedPoints) > Polygon::area(data.newPoints))
@@ -156,7 +168,7 @@ std::optional<SliceFailure> SliceableShapeBehavior::judge(ShapeSliceData& data)
         return SliceFailure::OutsideShape;
     if (removesNoArea(data))
         return SliceFailure::NoArea;
-    if (!staysClearOfOutline(data.slicePoints, points()))
+    if (!staysClearOfOutline(cutOf(data, points()), points()))
         return SliceFailure::OutsideShape;
     return std::nullopt;
 }

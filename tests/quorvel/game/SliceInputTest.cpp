@@ -1,0 +1,134 @@
+#include "quorvel/game/levelBehaviors/StatsBehavior.h"
+#include "support/AllocationCounter.h"
+#include "support/quorvel/PlayedLevel.h"
+
+#include <gmock/gmock.h>
+
+using namespace quorvel;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Drag {
+    std::string_view what;
+    std::vector<Point> path;
+    std::vector<std::string> answers;
+};
+
+void expectAnswers(const LevelDesign& level, const std::vector<Drag>& drags)
+{
+    PlayedLevel game({level});
+    for (const auto& [what, path, answers] : drags) {
+        game.play(level.id);
+        game.drag(path);
+        EXPECT_EQ(game.answers, answers) << what;
+    }
+}
+
+} // namespace
+
+TEST(SliceInput, TurnsDragsOverASquareIntoSlices)
+{
+    expectAnswers(
+        squareLevel(),
+        {{"right across", {{-10, 50}, {210, 50}, {230, 50}}, {"cut 0,50 200,50"}},
+         {"straight whatever the way", {{-10, 50}, {10, 50}, {100, 150}, {190, 80}, {210, 80}}, {"cut 0,50 200,80"}},
+         {"lifted inside", {{-10, 50}, {80, 50}}, {"canceled 0,50 80,50"}},
+         {"from far inside", {{21, 50}, {100, 50}, {210, 50}}, {}},
+         {"from just inside", {{19, 50}, {100, 50}, {210, 50}}, {"cut 0,50 200,50"}},
+         {"short moves add up", {{-10, 50}, {80, 50}, {80.6, 50}, {81.2, 50}, {81.8, 50}}, {"canceled 0,50 81.2,50"}},
+         {"back out", {{-10, 50}, {30, 50}, {30, 80}, {-10, 80}}, {"NoArea 0,50 0,80"}},
+         {"along an edge", {{0, -20}, {0, 240}}, {"NoArea 0,0 0,200"}},
+         {"in at a corner",
+          {{-10, -10}, {5, 5}, {10, 10}, {20, 10}, {190, 100}, {210, 100}},
+          {"NoArea 0,0 0,0", "cut 0,0 200,100"}},
+         {"out at a corner", {{-20, 90}, {100, 150}, {220, 210}}, {"cut 0,100 200,200"}},
+         {"resting on both edges", {{-1, 50}, {0, 50}, {1, 50}, {199, 50}, {200, 50}, {201, 50}}, {"cut 0,50 200,50"}},
+         {"resting a hair inside", {{-1, 50}, {1e-9, 50}, {200 - 1e-9, 50}, {202, 50}}, {"cut 0,50 200,50"}}});
+}
+
+TEST(SliceInput, TurnsDragsOverAConcaveShapeIntoSlices)
+{
+    expectAnswers(
+        uLevel(),
+        {{"across both arms", {{-10, 50}, {210, 50}}, {"cut 0,50 60,50", "cut 140,50 200,50"}},
+         {"out and in again", {{30, 50}, {170, 50}, {210, 50}}, {"OutsideShape 60,50 140,50", "cut 140,50 200,50"}},
+         {"the line swings over the notch",
+          {{-10, 50}, {30, 50}, {30, 170}, {170, 170}},
+          {"cut 0,50 60,92.35", "canceled 127.5,140 170,170"}},
+         {"touching the inner corner", {{-10, 70}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
+         {"missing it by a hair", {{-10, 70 + 1e-9}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
+         {"going on from it",
+          {{-10, 70}, {70, 150}, {80, 160}, {130, 210}},
+          {"cut 0,80 60,140", "cut 60,140 120,200"}}});
+}
+
+TEST(SliceInput, StopsAtARefusalAndRepeatsABlockedOneNearItsEdge)
+{
+    expectAnswers(
+        uLevel({}, {7}),
+        {{"across both arms", {{-10, 50}, {210, 50}}, {"Blocked 0,50 60,50"}},
+         {"slowly", {{-10, 50}, {10, 50}, {25, 50}, {40, 50}}, {"Blocked 0,50 10,50", "Blocked 0,50 25,50"}}});
+}
+
+TEST(SliceInput, FollowsOnlyAFingerThatIsDownAndTakesItsLastPosition)
+{
+    PlayedLevel game({squareLevel()});
+
+    game.host.mouseMove(game.toStage({-10, 20}));
+    game.host.mouseMove(game.toStage({210, 20}));
+    game.press({-10, 50});
+    game.move({100, 50});
+    game.release({210, 50});
+
+    EXPECT_THAT(game.answers, ElementsAre("cut 0,50 200,50"));
+}
+
+TEST(SliceInput, IsBrokenOnceByTheBallsThatReachTheLine)
+{
+    PlayedLevel game({squareLevel({ballAt({40, 80}, {0, -60}), ballAt({80, 80}, {0, -60}), ballAt({125, 50})})});
+    game.press({-10, 50});
+    game.move({120, 50});
+    game.host.runFrames(15);
+    EXPECT_THAT(game.answers, IsEmpty()) << "a ball beyond the finger does not count";
+
+    game.host.runFrames(15);
+    game.release({120, 50});
+
+    EXPECT_THAT(game.answers, ElementsAre("Broken 0,50 120,50"));
+    EXPECT_EQ(game.state().status(), LevelStatus::LOST);
+    EXPECT_EQ(game.balls()[0]->velocity, (Point{0, -60}));
+}
+
+TEST(SliceInput, LeavesNoLineBehindForTheNextLevel)
+{
+    PlayedLevel game({squareLevel(), uLevel({ballAt({30, 50})})});
+    game.press({-10, 50});
+    game.move({100, 50});
+
+    game.play("horseshoe");
+    game.host.runFrames(2);
+
+    EXPECT_EQ(game.state().status(), LevelStatus::ACTIVE);
+    EXPECT_EQ(game.stats().sliceCount(), 0);
+}
+
+TEST(SliceInput, AllocatesNothingWhileASliceIsDrawnAndTheBallsBounce)
+{
+    PlayedLevel game({squareLevel({ballAt({40, 150}, {-150, 0}), ballAt({100, 150}, {150, 0})}, {2})});
+    const auto drawOn = [&] {
+        for (int step = 0; step < 150; ++step) {
+            game.move({20.0 + step, 30 + step / 7.0});
+            game.host.runFrames();
+        }
+    };
+    game.press({-10, 30});
+    drawOn();
+
+    const AllocationCounter allocations;
+    drawOn();
+
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_THAT(game.answers, IsEmpty());
+}
