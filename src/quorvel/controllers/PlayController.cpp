@@ -57,6 +57,9 @@ void PlayController::updateDrawTransform(Matrix& transform)
 void PlayController::onViewEnterFrame()
 {
     PlayControllerBase::onViewEnterFrame();
+    // The step may have replaced the scene.
+    if (!levelModel)
+        return;
     const LevelStatus status = levelModel->currentLevelState()->status();
     if (status == LevelStatus::WON || status == LevelStatus::LOST)
         beginEnding(status == LevelStatus::WON);
@@ -105,9 +108,9 @@ void PlayController::saveStats() const
 
 void PlayController::onLevelEndingEnterFrame()
 {
-    PlayControllerBase::onViewEnterFrame();
     _timeUntilLevelEnded -= levelModel->frameTime();
-    if (_timeUntilLevelEnded > 0)
+    PlayControllerBase::onViewEnterFrame();
+    if (!levelModel || _timeUntilLevelEnded > 0)
         return;
 
     view->removeEventListener(Event::ENTER_FRAME, this, &PlayController::onLevelEndingEnterFrame);
