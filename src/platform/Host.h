@@ -32,7 +32,7 @@ public:
     /// Uniform in [0, 1).
     virtual double random() = 0;
 
-    /// Empty when the user has no place for data.
+    /// Empty while the user has no folder for data and none can be made.
     virtual std::string storeFolder() = 0;
     virtual std::string systemDescription() = 0;
     virtual void openLink(const std::string& address) = 0;

@@ -51,13 +51,18 @@ void writeDurably(const std::string& path, std::string_view content)
 
 } // namespace
 
-std::optional<std::string> readFile(const std::string& folder, const std::string& fileName)
+bool fileMayExist(const std::string& folder, const std::string& fileName)
 {
     const std::string path = pathOf(folder, fileName);
-    if (folder.empty() || (access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)))
+    return !folder.empty() && (access(path.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR));
+}
+
+std::optional<std::string> readFile(const std::string& folder, const std::string& fileName)
+{
+    if (!fileMayExist(folder, fileName))
         return std::nullopt;
 
-    const OpenFile file(path, O_RDONLY);
+    const OpenFile file(pathOf(folder, fileName), O_RDONLY);
     std::string content;
     std::array<char, 4096> block;
     while (const auto count = checked(read(file.descriptor(), block.data(), block.size())))

@@ -5,6 +5,9 @@
 
 namespace platform {
 
+/// False only when it is certain that there is no such file.
+bool fileMayExist(const std::string& folder, const std::string& fileName);
+
 /// Nothing when there is no such file. Throws, with the system's reason, when there is one and it cannot be read.
 std::optional<std::string> readFile(const std::string& folder, const std::string& fileName);
 

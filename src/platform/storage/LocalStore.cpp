@@ -15,7 +15,9 @@ LocalStore::~LocalStore()
 Ref<StoredObject> LocalStore::open(const std::string& name)
 {
     const auto found = std::ranges::find(_objects, name, &StoredObject::name);
-    return found != _objects.end() ? *found : _objects.emplace_back(make<StoredObject>(_host.storeFolder(), name));
+    if (found != _objects.end())
+        return *found;
+    return _objects.emplace_back(make<StoredObject>([&host = _host] { return host.storeFolder(); }, name));
 }
 
 void LocalStore::flush()

@@ -20,7 +20,8 @@ Value snapshotOf(const Value& value)
 
 } // namespace
 
-StoredObject::StoredObject(std::string folder, std::string name) : _folder(std::move(folder)), _name(std::move(name))
+StoredObject::StoredObject(FindFolder findFolder, std::string name)
+    : _findFolder(std::move(findFolder)), _folder(_findFolder()), _name(std::move(name))
 {
     try {
         if (const auto content = readFile(_folder, fileName()))
@@ -101,8 +102,19 @@ void StoredObject::setFileAside(const std::string& reason)
     }
 }
 
+void StoredObject::findFolderAgain()
+{
+    _folder = _findFolder();
+    if (_folder.empty())
+        throw Error("The folder for the user's data cannot be made");
+    // A file that turns up with its folder has never been read.
+    _lockedOut = fileMayExist(_folder, fileName());
+}
+
 void StoredObject::write()
 {
+    if (_folder.empty())
+        findFolderAgain();
     if (_lockedOut)
         throw Error("It could not be opened, and is not overwritten");
     if (_copyOwed)
@@ -129,7 +141,8 @@ std::string StoredObject::copyFile()
 
 void StoredObject::complain(const std::string& action, const std::string& reason)
 {
-    const std::string complaint = "Cannot " + action + " " + fileName() + " in \"" + _folder + "\": " + reason;
+    const std::string place = _folder.empty() ? "" : " in \"" + _folder + '"';
+    const std::string complaint = "Cannot " + action + " " + fileName() + place + ": " + reason;
     if (std::exchange(_lastComplaint, complaint) != complaint)
         std::fprintf(stderr, "%s\n", complaint.c_str());
 }

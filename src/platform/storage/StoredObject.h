@@ -2,6 +2,8 @@
 
 #include "platform/object/Value.h"
 
+#include <functional>
+
 namespace platform {
 
 /// A named object of the local store: one JSON file whose top-level fields are its properties. Get it from
@@ -11,8 +13,11 @@ namespace platform {
 /// change tries again.
 class StoredObject : public virtual Object {
 public:
+    /// Answers nothing while there is no folder to be had, as on a full disk. Each write then asks again.
+    using FindFolder = std::function<std::string()>;
+
     /// Reads the file, if there is one. One that makes no sense is set aside, and the object starts empty.
-    StoredObject(std::string folder, std::string name);
+    StoredObject(FindFolder findFolder, std::string name);
 
     const std::string& name() const { return _name; }
     bool hasData() const { return !_properties.empty(); }
@@ -41,11 +46,13 @@ public:
 private:
     void load(const std::string& content);
     void setFileAside(const std::string& reason);
+    void findFolderAgain();
     void write();
     std::string copyFile();
     std::string fileName() const { return _name + ".json"; }
     void complain(const std::string& action, const std::string& reason);
 
+    FindFolder _findFolder;
     std::string _folder;
     std::string _name;
     Record _properties;

@@ -51,7 +51,7 @@ void expectOneComplaint(const std::string& part, const std::function<void()>& wo
 struct LocalStorage : testing::Test {
     TemporaryFolder folder;
 
-    Ref<StoredObject> reopen() const { return make<StoredObject>(folder.path(), "Profile"); }
+    Ref<StoredObject> reopen() const { return make<StoredObject>([this] { return folder.path(); }, "Profile"); }
 };
 
 } // namespace
@@ -186,11 +186,26 @@ TEST_F(LocalStorage, KeepsTheOldFileOnAFullDiskAndTriesAgainAtTheNextChangeAndAt
 TEST_F(LocalStorage, MakesItsFolderOnceThatIsPossible)
 {
     folder.write("obstacle", "");
-    const auto profile = make<StoredObject>(folder.path() + "/obstacle/data", "Profile");
+    const auto profile = make<StoredObject>([this] { return folder.path() + "/obstacle/data"; }, "Profile");
     profile->set("games", 1);
     expectOneComplaint("Cannot write", [&] { EXPECT_FALSE(profile->flush()); });
     std::filesystem::remove(folder.path() + "/obstacle");
     EXPECT_TRUE(profile->flush());
+}
+
+TEST_F(LocalStorage, WritesIntoAFolderThatTurnsUpLateButNotOverAFileThatComesWithIt)
+{
+    std::string found;
+    const auto first = make<StoredObject>([&] { return found; }, "Profile");
+    const auto second = make<StoredObject>([&] { return found; }, "Profile");
+    first->set("games", 1);
+    expectOneComplaint("Profile.json: The folder for the user's data", [&] { EXPECT_FALSE(first->flush()); });
+
+    found = folder.path();
+    EXPECT_TRUE(first->flush());
+    second->set("games", 2);
+    expectOneComplaint("is not overwritten", [&] { EXPECT_FALSE(second->flush()); });
+    EXPECT_EQ(reopen()->get("games"), 1);
 }
 
 TEST_F(LocalStorage, KeepsOneCopyOfEachContentThatAReaderCannotUse)
