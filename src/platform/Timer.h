@@ -15,7 +15,6 @@ public:
     /// The interval is in milliseconds, 1 at the least. A timer with no ticks to count goes on until it is stopped.
     explicit Timer(double interval, int tickCount = 0);
 
-    bool running() const { return _running; }
     int currentCount() const { return _currentCount; }
 
     /// Goes on from the count reached, with a whole interval before the next tick.

@@ -19,9 +19,6 @@ public:
     const Ref<BitmapData>& bitmapData() const { return _bitmapData; }
     void setBitmapData(Ref<BitmapData> bitmapData);
 
-    PixelSnapping pixelSnapping() const { return _pixelSnapping; }
-    bool smoothing() const { return _smoothing; }
-
 protected:
     std::optional<Rectangle> contentBounds() const override;
     void drawContent(Canvas& canvas, const DrawOptions& options) const override;

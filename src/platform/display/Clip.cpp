@@ -44,12 +44,6 @@ void Clip::gotoAndStop(std::string_view label)
     gotoAndStop(static_cast<int>(found - _frames.begin()) + 1);
 }
 
-void Clip::play()
-{
-    _playing = true;
-    joinFrames();
-}
-
 void Clip::onFrame()
 {
     if (playing())

@@ -27,7 +27,6 @@ public:
     /// A number beyond either end counts as that end; an unknown label throws.
     void gotoAndStop(int frame);
     void gotoAndStop(std::string_view label);
-    void play();
     void stop() { _playing = false; }
     bool playing() const { return _playing && totalFrames() > 1; }
 

@@ -80,7 +80,6 @@ public:
     void setFilters(const Filters& filters);
 
     /// Keeps the object and its descendants as one picture until any of them changes; it then fades as one, too.
-    bool cacheAsBitmap() const { return _cacheAsBitmap; }
     void setCacheAsBitmap(bool cache);
 
     /// From the object's coordinates to its parent's, and to those of the top of its tree.
@@ -130,7 +129,7 @@ protected:
 
     bool holds(const DisplayObject& child) const { return child._holder == this; }
 
-    /// A point of the parent in this object's coordinates; nothing while the object is scaled flat.
+    /// A point of the parent in the child's coordinates; nothing while the child is scaled flat.
     static std::optional<Point> toChild(const DisplayObject& child, Point point);
 
     /// Asks for the frame event, and for onFrame() before it.

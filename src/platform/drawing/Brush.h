@@ -10,12 +10,11 @@ namespace platform {
 
 class BitmapData;
 
+/// The bitmap does not repeat: beyond it, the fill extends its edge pixels.
 struct BitmapFill {
     Ref<const BitmapData> bitmap;
     /// From the bitmap's pixels to the drawing's coordinates.
     Matrix matrix;
-    /// A fill that does not repeat extends its edge pixels.
-    bool repeat = false;
     bool smoothing = false;
 };
 

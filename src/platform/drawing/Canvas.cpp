@@ -185,7 +185,7 @@ void Canvas::fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, co
     cairo_pattern_t* pattern = cairo_get_source(_context);
     const cairo_matrix_t matrix = toCairo(*toBitmap);
     cairo_pattern_set_matrix(pattern, &matrix);
-    cairo_pattern_set_extend(pattern, fill.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, fill.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
 
     if (onlyFades && colorTransform.alphaMultiplier < 1) {

@@ -11,7 +11,8 @@ void Graphics::clear()
 {
     _marks.clear();
     _openFill.reset();
-    clearLineStyle();
+    _openStroke.reset();
+    _lineStyle.reset();
     _pen = {};
     _owner.onDrawingChanged(std::nullopt);
 }
@@ -34,12 +35,6 @@ void Graphics::endFill()
 void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha)
 {
     _lineStyle = Brush{.color = rgb, .alpha = alpha, .strokeThickness = thickness};
-    _openStroke.reset();
-}
-
-void Graphics::clearLineStyle()
-{
-    _lineStyle.reset();
     _openStroke.reset();
 }
 

@@ -26,7 +26,6 @@ public:
 
     /// Lines have round ends and corners.
     void lineStyle(double thickness, std::uint32_t rgb, double alpha = 1);
-    void clearLineStyle();
 
     void moveTo(Point position);
     void lineTo(Point end);

@@ -124,18 +124,17 @@ TEST(BitmapData, ComesBackFromAPngAndRefusesAnythingElse)
     EXPECT_THROW(BitmapData::fromPng(std::span(bytes).first(20)), Error);
 }
 
-TEST(Graphics, ExtendsTheEdgeOfABitmapFillThatDoesNotRepeat)
+TEST(Graphics, ExtendsTheEdgeOfABitmapFill)
 {
     const auto texture = make<BitmapData>(2, 1, Transparency::TRANSPARENT, RED);
     texture->fillRect({1, 0, 1, 1}, BLUE);
-    for (const bool repeat : {false, true}) {
-        Shape shape;
-        shape.graphics().beginBitmapFill({.bitmap = texture, .repeat = repeat});
-        shape.graphics().drawRect({0, 0, 6, 6});
-        BitmapData target(6, 6);
-        target.draw(shape);
-        EXPECT_EQ(target.getPixel(4, 4), repeat ? RED : BLUE);
-    }
+    Shape shape;
+    shape.graphics().beginBitmapFill({.bitmap = texture});
+    shape.graphics().drawRect({0, 0, 6, 6});
+    BitmapData target(6, 6);
+    target.draw(shape);
+    EXPECT_EQ(target.getPixel(0, 4), RED);
+    EXPECT_EQ(target.getPixel(4, 4), BLUE);
 }
 
 TEST(Graphics, DrawsAntialiasedWithLinesOverFillsAndInsideItsBounds)
