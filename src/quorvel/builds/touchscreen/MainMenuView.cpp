@@ -20,7 +20,9 @@ Ref<Sprite> drawLogo()
     const double lineWidth = PITCH * (Theme::RAINBOW.size() - 1) + DASH.x;
 
     auto logo = make<Sprite>();
-    logo->place("name", Theme::label(Theme::LOGO, "Quorvel", Theme::CONTENT_WIDTH), {Theme::MARGIN, -4});
+    auto& name = logo->place("name", Theme::label(Theme::LOGO, "Quorvel", Theme::CONTENT_WIDTH), {Theme::MARGIN, -4});
+    // At this size the typeface leaves a hole after the r.
+    name.setTextFormat({.letterSpacing = -3.5}, 3, 4);
     Point next{(Theme::SCREEN_WIDTH - lineWidth) / 2, 92};
     for (const std::uint32_t color : Theme::RAINBOW) {
         logo->place("dash", Theme::panel(DASH, color), next);
