@@ -25,6 +25,13 @@ namespace quorvel {
 
 namespace {
 
+/// The template's settings are those of a design that names none.
+const LevelDesign& plainDesign()
+{
+    static const LevelDesign design;
+    return design;
+}
+
 template <class Shape1, class Shape2>
 Record contactRow(ContactChecker checker)
 {
@@ -59,17 +66,22 @@ Array templateBehaviors()
 
 Array templateObjects()
 {
-    const Record shapeBehaviors{{"sliceableShape", Record()}, {"shapeGraphic", Record{{"graphicAlpha", 0.3}}}};
+    const Record shapeBehaviors{{"sliceableShape", Record()},
+                                {"shapeGraphic", Record{{"graphicAlpha", plainDesign().pictureAlpha}}}};
     return {Record{{"id", "shape"}, {"objectID", "shape"}, {"state", Record{{"behaviors", shapeBehaviors}}}},
             Record{{"id", "sliceLine"}, {"objectID", "sliceLine"}}};
 }
 
 Array templateSections()
 {
-    return {
-        Record{{"type", classOf<LevelGoalsConfiguration>()}, {"progressVisible", true}, {"points", 0}},
-        Record{
-            {"type", classOf<LevelLockConfiguration>()}, {"required", true}, {"hidden", false}, {"stateSaved", true}}};
+    const LevelDesign& plain = plainDesign();
+    return {Record{{"type", classOf<LevelGoalsConfiguration>()},
+                   {"progressVisible", plain.progressVisible},
+                   {"points", plain.points}},
+            Record{{"type", classOf<LevelLockConfiguration>()},
+                   {"required", plain.required},
+                   {"hidden", plain.hidden},
+                   {"stateSaved", plain.stateSaved}}};
 }
 
 template <class Section>
@@ -83,11 +95,6 @@ template <class... Steps>
 Array shapeKey(Steps... steps)
 {
     return {"objects", Record{{"id", "shape"}}, "state", "behaviors", steps...};
-}
-
-Record change(const Array& key, const Value& value)
-{
-    return {{"key", key}, {"value", value}};
 }
 
 Record ballRecord(const BallDesign& ball)
@@ -123,25 +130,33 @@ const Array& Levels::stages()
 
 Record Levels::levelRecord(const LevelDesign& design)
 {
-    Array properties{change({"behaviors", Record{{"id", "centerObjects"}}, "configuration", "scale"}, design.scale),
-                     change(sectionKey<LevelGoalsConfiguration>("maxRemainingArea"), design.goal),
-                     change(sectionKey<LevelGoalsConfiguration>("points"), design.points),
-                     change(sectionKey<LevelGoalsConfiguration>("progressVisible"), design.progressVisible),
-                     change(sectionKey<LevelLockConfiguration>("required"), design.required),
-                     change(sectionKey<LevelLockConfiguration>("hidden"), design.hidden),
-                     change(sectionKey<LevelLockConfiguration>("stateSaved"), design.stateSaved),
-                     change(shapeKey("shapeGraphic", "graphicAlpha"), design.pictureAlpha),
-                     change(shapeColorKey(), design.color),
-                     change(shapePointsKey(), SerializationUtility::serializePoints(design.outline))};
+    Array properties;
+    const auto set = [&](const Array& key, const Value& value) {
+        properties.push(Record{{"key", key}, {"value", value}});
+    };
+    const auto setIfChanged = [&](const Array& key, auto setting) {
+        if (design.*setting != plainDesign().*setting)
+            set(key, design.*setting);
+    };
+
+    setIfChanged({"behaviors", Record{{"id", "centerObjects"}}, "configuration", "scale"}, &LevelDesign::scale);
+    set(sectionKey<LevelGoalsConfiguration>("maxRemainingArea"), design.goal);
+    setIfChanged(sectionKey<LevelGoalsConfiguration>("points"), &LevelDesign::points);
+    setIfChanged(sectionKey<LevelGoalsConfiguration>("progressVisible"), &LevelDesign::progressVisible);
+    setIfChanged(sectionKey<LevelLockConfiguration>("required"), &LevelDesign::required);
+    setIfChanged(sectionKey<LevelLockConfiguration>("hidden"), &LevelDesign::hidden);
+    setIfChanged(sectionKey<LevelLockConfiguration>("stateSaved"), &LevelDesign::stateSaved);
     if (!design.picture.empty())
-        properties.push(change(shapeKey("shapeGraphic", "graphic"), design.pictureResourceID()));
+        set(shapeKey("shapeGraphic", "graphic"), design.pictureResourceID());
+    setIfChanged(shapeKey("shapeGraphic", "graphicAlpha"), &LevelDesign::pictureAlpha);
+    set(shapeColorKey(), design.color);
+    set(shapePointsKey(), SerializationUtility::serializePoints(design.outline));
     if (!design.unsliceableEdges.empty())
-        properties.push(
-            change(shapeKey("sliceableEdges"), Record{{"unsliceableEdges", Array::from(design.unsliceableEdges)}}));
+        set(shapeKey("sliceableEdges"), Record{{"unsliceableEdges", Array::from(design.unsliceableEdges)}});
     if (!design.balls.empty())
-        properties.push(change(shapeKey("sliceObstacles"), Record{{"active", true}}));
+        set(shapeKey("sliceObstacles"), Record{{"active", true}});
     for (const BallDesign& ball : design.balls)
-        properties.push(change({"objects", nullptr}, ballRecord(ball)));
+        set({"objects", nullptr}, ballRecord(ball));
     return {{"id", design.id}, {"name", design.id}, {"properties", properties}};
 }
 

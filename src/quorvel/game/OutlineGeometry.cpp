@@ -13,6 +13,9 @@ namespace {
 
 constexpr double TOLERANCE = OutlineGeometry::TOLERANCE;
 
+/// How far from where it should be a computed crossing may lie.
+constexpr double ROUNDING_ERROR = 1e-9;
+
 /// The fraction of the way along a segment at which it comes nearest to the point.
 double nearestFraction(Point point, Point start, Point end)
 {
@@ -90,10 +93,16 @@ std::optional<Point> OutlineGeometry::crossing(Point from, Point to, Point edgeS
 
 bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> outline)
 {
-    const auto isBetweenEnds = [&](Point point) { return !touch(point, start) && !touch(point, end); };
+    const auto isBetweenEnds = [&](const std::optional<Point>& met, double margin) {
+        return met && std::min(Geometry::distance(*met, start), Geometry::distance(*met, end)) >= margin;
+    };
     for (std::size_t edge = 0; edge < outline.size(); ++edge) {
-        const auto met = crossing(start, end, outline[edge], Polygon::edgeEnd(outline, edge));
-        if (met && isBetweenEnds(*met))
+        const Point edgeEnd = Polygon::edgeEnd(outline, edge);
+        if (isBetweenEnds(crossing(start, end, outline[edge], edgeEnd), TOLERANCE))
+            return false;
+
+        // Near its tip a notch is narrower than the tolerance, and a line from one side can still cross the other.
+        if (isBetweenEnds(Intersections::segmentsIntersection(start, end, outline[edge], edgeEnd), ROUNDING_ERROR))
             return false;
     }
     return true;

@@ -90,6 +90,16 @@ TEST(SliceableShape, RefusesWithoutChangingAnything)
     EXPECT_THAT(game.shape().pointIDs, ElementsAre(2, 3, 4, 5, 6, 7, 10, 11));
 }
 
+TEST(SliceableShape, RefusesASliceAcrossTheVeryTipOfANotch)
+{
+    const PlayedLevel game(
+        {{.id = "notch", .outline = {{0, 0}, {95, 0}, {100, 100}, {105, 0}, {200, 0}, {200, 200}, {0, 200}}}});
+    const Point besideTheTip{100 + 1e-7, 100 - 2e-6};
+
+    EXPECT_EQ(game.shape().slice(std::array{besideTheTip, Point{0, 50}}).sliceFailData, SliceFailure::OutsideShape);
+    EXPECT_TRUE(game.shape().slice(std::array{besideTheTip, Point{200, 50}}).success());
+}
+
 TEST(SliceableShape, TakesAPointThatRoundingHasMovedOffTheFirstVertexForThatVertex)
 {
     const PlayedLevel game({squareLevel()});
