@@ -4,6 +4,7 @@
 #include "framework/gameEngine/models/ILevelModel.h"
 #include "framework/math/Polygon.h"
 #include "framework/mvc/ModelFactory.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "quorvel/game/levelConfiguration/LevelLockConfiguration.h"
 #include "quorvel/models/GameModel.h"
@@ -25,7 +26,7 @@ namespace {
 class MonkeyRun {
 public:
     MonkeyRun(std::uint64_t seed, int levelsWon)
-        : _game({.width = 120, .height = 200, .seed = seed, .storeFolder = _folder.path(), .levelsWon = levelsWon}),
+        : _game({.width = 72, .height = 120, .seed = seed, .storeFolder = _folder.path(), .levelsWon = levelsWon}),
           _monkey(_game, seed)
     {
     }
@@ -84,7 +85,7 @@ private:
 
     void checkRecords()
     {
-        std::string profile = _folder.read("Profile.json");
+        std::string profile = readFile(_folder.path(), "Profile.json").value_or("");
         if (profile == _profile)
             return;
         _profile = std::move(profile);

@@ -198,5 +198,5 @@ INSTANTIATE_TEST_SUITE_P(Stage, Repaint, testing::Values(Size{217, 390}, Size{48
 
 TEST(Replay, TheSameInputAndSeedGiveTheSameFrames)
 {
-    expectSameFrames({.width = 120, .height = 200, .seed = 7, .levelsWon = 10}, Painting::AS_USUAL, monkeyFor(1000));
+    expectSameFrames({.width = 72, .height = 120, .seed = 7, .levelsWon = 10}, Painting::AS_USUAL, monkeyFor(1000));
 }

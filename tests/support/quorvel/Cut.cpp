@@ -10,7 +10,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int MARK_COUNT = 48;
 /// How far a stroke reaches beyond the shape, and how far it keeps from a white edge.
 constexpr double LEEWAY = 6;
 
@@ -35,14 +34,14 @@ bool isNearWhiteEdge(const LevelSight& sight, Point point)
     return false;
 }
 
-std::vector<Mark> evenlySpacedMarks(const LevelSight& sight)
+std::vector<Mark> evenlySpacedMarks(const LevelSight& sight, int markCount)
 {
     const auto openLength = [&](std::size_t edge) {
         return sight.sliceable[edge] ? edgeVector(sight, edge).length() : 0;
     };
     double spacing = 0;
     for (std::size_t edge = 0; edge < sight.outline.size(); ++edge)
-        spacing += openLength(edge) / MARK_COUNT;
+        spacing += openLength(edge) / markCount;
 
     std::vector<Mark> marks;
     double along = spacing / 2;
@@ -98,11 +97,11 @@ int Cut::ballsInPiece(const std::vector<SeenBall>& balls) const
     return static_cast<int>(std::ranges::count_if(balls, isInPiece));
 }
 
-std::vector<Cut> possibleCuts(const LevelSight& sight)
+std::vector<Cut> possibleCuts(const LevelSight& sight, int markCount)
 {
     // Without a ball to hold it, it is the larger piece that stays.
     const double largest = Polygon::area(sight.outline) * (sight.balls.empty() ? 0.5 : 1);
-    const std::vector<Mark> marks = evenlySpacedMarks(sight);
+    const std::vector<Mark> marks = evenlySpacedMarks(sight, markCount);
     std::vector<Cut> cuts;
     for (const Mark& entry : marks) {
         for (const Mark& exit : marks) {
@@ -120,9 +119,9 @@ std::vector<Cut> possibleCuts(const LevelSight& sight)
     return cuts;
 }
 
-std::optional<Cut> largestClearCut(const LevelSight& sight)
+std::optional<Cut> largestClearCut(const LevelSight& sight, int markCount)
 {
-    for (const Cut& cut : possibleCuts(sight)) {
+    for (const Cut& cut : possibleCuts(sight, markCount)) {
         if (cut.isClearOf(sight.balls) && cut.ballsInPiece(sight.balls) == 0)
             return cut;
     }

@@ -169,7 +169,7 @@ void Monkey::playInEarnest()
 /// At once, which is safe, or over some frames, which is not.
 void Monkey::slice()
 {
-    const auto cut = largestClearCut(LevelSight(_game));
+    const auto cut = largestClearCut(LevelSight(_game), 6 + below(16));
     if (!cut)
         return;
     if (!oneIn(3))
