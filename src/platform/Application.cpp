@@ -61,8 +61,10 @@ void Application::frame()
     Timer::advanceAll(_host, 1000 / _descriptor.frameRate);
     FrameBroadcast::send(_host);
     _mixer.frame();
-    if (paint())
+    // Before the painting, so that what has come under a resting pointer is never shown without its answer to that.
+    if (_stage->needsPainting())
         handlePointer([this] { _pointer.refresh(); });
+    paint();
     // Last, so that neither the sound nor the picture waits for the disk.
     _store.flushChanges();
 }
@@ -146,13 +148,12 @@ InteractiveObject& Application::keyboardTarget() const
     return _stage->focus() ? *_stage->focus() : *_stage;
 }
 
-bool Application::paint()
+void Application::paint()
 {
     std::span<const PixelRect> changed;
     _host.guard([&] { changed = _stage->paint(); });
     if (!changed.empty())
         _host.present(_stage->screen(), changed);
-    return !changed.empty();
 }
 
 void Application::updatePointerLook()

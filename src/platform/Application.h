@@ -67,7 +67,7 @@ private:
     template <class Work>
     void handlePointer(const Work& work);
     InteractiveObject& keyboardTarget() const;
-    bool paint();
+    void paint();
     void updatePointerLook();
 
     Host& _host;

@@ -42,6 +42,8 @@ public:
 
     void resize(int width, int height);
 
+    bool needsPainting() const { return _changed || _changedBelow || !_damage.areas().empty(); }
+
     /// Repaints what has changed, and tells where. The answer holds until the next call.
     std::span<const PixelRect> paint();
     const BitmapData& screen() const { return *_screen; }

@@ -107,7 +107,7 @@ TEST_F(Input, ShowsTheLooksOfAStateButtonAndNoticesWhatMovesUnderTheMouse)
 {
     auto& states = host.root().place("states", make<StateButton>(box(1), box(2), box(3), box(4, 50)), {200, 0});
     const auto look = [&] {
-        host.runFrames(2);
+        host.runFrames();
         return host.colorAt(290, 90);
     };
 
