@@ -91,9 +91,9 @@ public:
 };
 
 /// Three frames: white squares of side 10 and 20 around the origin, then nothing.
-class Flash : public Clip {
+class Spark : public Clip {
 public:
-    Flash()
+    Spark()
     {
         for (const double side : {10, 20}) {
             auto square = make<Shape>();
@@ -105,7 +105,7 @@ public:
     }
 };
 
-/// Lets graphics find Disc and Flash by their class names.
+/// Lets graphics find Disc and Spark by their class names.
 class WithResources : public testing::Test {
 protected:
     WithResources()

@@ -51,10 +51,10 @@ public:
         line->setPosition({30.5, 70.5});
     }
 
-    void flash()
+    void spark()
     {
-        const Record configuration{{"resourceID", classOf<Flash>().name()}, {"cache", true}, {"loop", false}};
-        graph->createEffect(*effectSetup({{"id", "flash"},
+        const Record configuration{{"resourceID", classOf<Spark>().name()}, {"cache", true}, {"loop", false}};
+        graph->createEffect(*effectSetup({{"id", "spark"},
                                           {"type", classOf<AnimationEffect>()},
                                           {"depth", 9},
                                           {"configuration", configuration}}),
@@ -126,7 +126,7 @@ const Happening STORY[] = {
     {"the shape grows", [](Playground& p) { Playground::drawTriangle(*p.shape, 95.1); }},
     {"the piece goes", [](Playground& p) { p.graph->removeObject(*p.piece); }},
     {"the line goes", [](Playground& p) { p.graph->removeObject(*p.line); }},
-    {"an effect plays", [](Playground& p) { p.flash(); }},
+    {"an effect plays", [](Playground& p) { p.spark(); }},
     {"the ball grows",
      [](Playground& p) {
          p.ball->restoreState(Record{{"scale", point(0.32, 0.32)}});
@@ -191,7 +191,7 @@ TEST_F(DirtyRectangleTest, ASteadyFrameAllocatesNothing)
     playground.dropPiece();
     playground.showLine();
     playground.runFrame();
-    playground.flash();
+    playground.spark();
 
     const AllocationCounter allocations;
     playground.runFrame();

@@ -65,7 +65,7 @@ TEST_F(GraphicsTest, EveryKindPaintsWithinTheBoundsThatItReportedBeforehand)
     for (const bool cache : {false, true}) {
         graphics.push_back(configured<SpriteGraphic>(
             {{"resourceID", classOf<Disc>().name()}, {"cache", cache}, {"offset", point(7.3, -4)}}));
-        graphics.push_back(configured<AnimationGraphic>({{"resourceID", classOf<Flash>().name()}, {"cache", cache}}));
+        graphics.push_back(configured<AnimationGraphic>({{"resourceID", classOf<Spark>().name()}, {"cache", cache}}));
         const auto shape = configured<ShapeGraphic>({{"cache", cache}});
         shape->graphics().beginFill(WHITE);
         shape->graphics().drawRect({-3.1, -2.1, 9.2, 7.2});
@@ -139,7 +139,7 @@ TEST_F(GraphicsTest, AnAnimationEffectPlaysOnceInEachLifeUnlessItLoops)
 {
     const auto graph = make<GameSceneGraph>();
     const auto play = [&](const char* id, bool cache, bool loop) {
-        const Record configuration{{"resourceID", classOf<Flash>().name()}, {"cache", cache}, {"loop", loop}};
+        const Record configuration{{"resourceID", classOf<Spark>().name()}, {"cache", cache}, {"loop", loop}};
         graph->createEffect(
             *effectSetup({{"id", id}, {"type", classOf<AnimationEffect>()}, {"configuration", configuration}}), 50, 50);
         std::vector<double> frames;
