@@ -3,6 +3,8 @@
 #include "platform/Timer.h"
 #include "platform/display/FrameBroadcast.h"
 #include "platform/display/Stage.h"
+#include "platform/drawing/BitmapData.h"
+#include "platform/drawing/PixelMemory.h"
 #include "platform/events/KeyboardEvent.h"
 
 #include <utility>
@@ -10,6 +12,9 @@
 namespace platform {
 
 namespace {
+
+/// Room for a change of scene: the surfaces of both scenes, and pictures of the old one for its transition.
+constexpr std::size_t RESERVED_SCREENS = 5;
 
 Application* currentApplication = nullptr;
 
@@ -51,6 +56,7 @@ void Application::quit()
 
 void Application::start(void (*main)())
 {
+    reservePixelMemory(RESERVED_SCREENS * _stage->screen().pixels().size_bytes());
     main();
     _root->dispatchLocally(Event(Event::INIT));
     paint();

@@ -6,14 +6,20 @@
 namespace {
 
 thread_local long allocations = 0;
+thread_local long releases = 0;
 
 } // namespace
 
-AllocationCounter::AllocationCounter() : _atStart(allocations) {}
+AllocationCounter::AllocationCounter() : _allocationsAtStart(allocations), _releasesAtStart(releases) {}
 
 long AllocationCounter::count() const
 {
-    return allocations - _atStart;
+    return allocations - _allocationsAtStart;
+}
+
+long AllocationCounter::unfreed() const
+{
+    return count() - (releases - _releasesAtStart);
 }
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
@@ -31,10 +37,11 @@ void* operator new(std::size_t size)
 
 void operator delete(void* memory) noexcept
 {
+    releases += memory != nullptr;
     std::free(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept
 {
-    std::free(memory);
+    operator delete(memory);
 }

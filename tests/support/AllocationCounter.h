@@ -7,6 +7,10 @@ public:
 
     long count() const;
 
+    /// By how many these outnumber the calls of operator delete.
+    long unfreed() const;
+
 private:
-    long _atStart;
+    long _allocationsAtStart;
+    long _releasesAtStart;
 };

@@ -10,7 +10,8 @@
 using namespace platform;
 
 TestHost::TestHost(TestHostOptions options)
-    : _options(std::move(options)), _randomState(_options.seed), _window(make<BitmapData>(0, 0, Transparency::OPAQUE)),
+    : _options(std::move(options)), _randomState(_options.seed),
+      _window(make<BitmapData>(_options.width, _options.height, Transparency::OPAQUE)),
       _application(*this, _options.descriptor, _options.width, _options.height)
 {
     // Room for a few seconds, so that a test of a frame's allocations does not count ours.

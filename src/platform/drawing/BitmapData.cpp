@@ -63,6 +63,8 @@ BitmapData::BitmapData(int width, int height, Transparency transparency, std::ui
 {
     if (fill != 0)
         fillRect(rect(), fill);
+    else if (transparent())
+        _inkedArea = {};
 }
 
 BitmapData::BitmapData(std::span<const unsigned char> png) : BitmapData(decodePng(png)) {}
@@ -100,7 +102,11 @@ std::span<const std::uint32_t> BitmapData::pixels() const
 
 void BitmapData::fillRect(const Rectangle& rectangle, std::uint32_t argb)
 {
-    Canvas(*this, PixelRect::nearest(rectangle)).clear(argb);
+    const PixelRect filled = PixelRect::nearest(rectangle);
+    const bool wipesAll = transparent() && Pixel::of(argb).alpha == 0 && filled.intersected(_inkedArea) == _inkedArea;
+    Canvas(*this, filled).clear(argb);
+    if (wipesAll)
+        _inkedArea = {};
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destination,
@@ -142,7 +148,7 @@ void BitmapData::applyFilter(const BitmapFilter& filter)
             stored = filter.apply(Pixel::of(stored | Pixel::OPAQUE_ALPHA)).argb();
     }
     cairo_surface_mark_dirty(_surface);
-    announceChange(area());
+    noteChange(area());
 }
 
 void BitmapData::drawOn(Canvas& canvas, const DrawOptions& options) const
@@ -150,10 +156,11 @@ void BitmapData::drawOn(Canvas& canvas, const DrawOptions& options) const
     canvas.drawBitmap(*this, options);
 }
 
-void BitmapData::announceChange(const PixelRect& changed) const
+void BitmapData::noteChange(const PixelRect& changed)
 {
     if (changed.empty())
         return;
+    _inkedArea = _inkedArea.united(changed);
     for (DrawingObserver* observer : _observers)
         observer->onDrawingChanged(changed.toRectangle());
 }

@@ -47,6 +47,9 @@ public:
     PixelRect area() const { return {0, 0, _width, _height}; }
     Rectangle rect() const { return area().toRectangle(); }
 
+    /// All pixels outside this area are fully transparent.
+    const PixelRect& inkedArea() const { return _inkedArea; }
+
     /// 0 outside the surface.
     std::uint32_t getPixel(int x, int y) const;
 
@@ -72,12 +75,13 @@ private:
     friend class Canvas;
 
     explicit BitmapData(_cairo_surface* surface);
-    void announceChange(const PixelRect& changed) const;
+    void noteChange(const PixelRect& changed);
 
     _cairo_surface* _surface;
     int _width;
     int _height;
     Transparency _transparency;
+    PixelRect _inkedArea = area();
     std::vector<DrawingObserver*> _observers;
 };
 

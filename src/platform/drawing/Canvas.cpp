@@ -74,7 +74,7 @@ Canvas::Canvas(BitmapData& target, const PixelRect& clip)
 Canvas::~Canvas()
 {
     cairo_destroy(_context);
-    _target.announceChange(_touched);
+    _target.noteChange(_touched);
 }
 
 bool Canvas::covers(const Path& path, const Brush& brush, Point point)
@@ -133,10 +133,16 @@ void Canvas::drawPath(const Path& path, const Brush& brush, const DrawOptions& o
 
 void Canvas::drawBitmap(const BitmapData& bitmap, const DrawOptions& options)
 {
-    if (!begin(bitmap.rect(), options))
+    if (bitmap.inkedArea().empty())
+        return;
+
+    // Clear pixels cost as much as any. Smoothing spreads the ink by less than one.
+    const Rectangle shown =
+        PixelRect::around(bitmap.inkedArea().toRectangle().grown(1)).intersected(bitmap.area()).toRectangle();
+    if (!begin(shown, options))
         return;
     cairo_new_path(_context);
-    cairo_rectangle(_context, 0, 0, bitmap.width(), bitmap.height());
+    cairo_rectangle(_context, shown.x, shown.y, shown.width, shown.height);
     fillWithBitmap(bitmap, {.smoothing = options.smoothing}, options.colorTransform);
 }
 

@@ -99,14 +99,12 @@ Ref<DisplayObject> SliceTransition::createSliceShape(std::span<const Point> poly
     const Rectangle area = pixels.toRectangle();
 
     const auto outline = make<Shape>();
-    outline->graphics().beginFill(0x000000);
-    DrawingUtility::drawPolygon(outline->graphics(), polygon, Matrix::translation(-area.topLeft()));
+    outline->graphics().beginBitmapFill({.bitmap = refTo(picture)});
+    DrawingUtility::drawPolygon(outline->graphics(), polygon);
     outline->graphics().endFill();
-    const auto mask = make<BitmapData>(pixels.width(), pixels.height());
-    mask->draw(*outline);
 
     const auto half = make<BitmapData>(pixels.width(), pixels.height());
-    half->copyPixels(picture, area, {}, {.alphaMask = mask.get()});
+    half->draw(*outline, {.matrix = Matrix::translation(-area.topLeft())});
     const auto shape = make<Bitmap>(half, PixelSnapping::ALWAYS);
     shape->setPosition(area.topLeft() + offset);
     return shape;

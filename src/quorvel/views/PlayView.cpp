@@ -33,6 +33,8 @@ void PlayView::resize()
     const double scale = stage()->fitScale();
     const int width = ceilToInteger(scale * stage()->designWidth());
     const int height = ceilToInteger(scale * stage()->designHeight());
+    // The old surface goes first, so that the new one can have its memory.
+    bitmap->setBitmapData(nullptr);
     bitmap->setBitmapData(make<BitmapData>(width, height, Transparency::OPAQUE));
     bitmap->setPosition({(stage()->stageWidth() - width) * 0.5, (stage()->stageHeight() - height) * 0.5});
     gameCoordinatesObject->setUniformScale(scale);

@@ -64,6 +64,25 @@ TEST(BitmapData, TakesAlphaFromAMask)
     EXPECT_EQ(target.getPixel(1, 0), RED);
 }
 
+TEST(BitmapData, IsDrawnOnlyWhereItHasInkYetComesOutTheSame)
+{
+    BitmapData strip(40, 10, Transparency::TRANSPARENT, BLUE);
+    strip.fillRect({0, 0, 39, 10}, 0);
+    EXPECT_EQ(strip.inkedArea(), strip.area());
+    strip.fillRect(strip.rect(), 0);
+    strip.fillRect({4, 2, 6, 5}, RED);
+    EXPECT_EQ(strip.inkedArea(), (PixelRect{4, 2, 10, 7}));
+
+    const DrawOptions magnified{.matrix = Matrix::scaling(2, 2), .smoothing = true};
+    BitmapData fromInk(80, 20);
+    BitmapData fromAll(80, 20);
+    fromInk.draw(strip, magnified);
+    fromAll.draw(*strip.clone(), magnified);
+
+    EXPECT_EQ(inkedArea(fromInk), (PixelRect{7, 3, 21, 15}));
+    EXPECT_TRUE(samePixels(fromInk, fromAll));
+}
+
 TEST(BitmapData, ClipsEveryRectangleAndSurvivesWildNumbers)
 {
     const BitmapData source(4, 4, Transparency::TRANSPARENT, RED);

@@ -63,11 +63,14 @@ LevelButton& GameRun::levelButton(std::string_view levelID) const
     throw Error(std::string("The menu does not list the level ").append(levelID));
 }
 
+bool GameRun::isSettled() const
+{
+    return dynamic_cast<TransitionScene&>(*ViewManager::currentScene()).status() == TransitionSceneStatus::NONE;
+}
+
 void GameRun::settle()
 {
-    runUntil(host, [] {
-        return dynamic_cast<TransitionScene&>(*ViewManager::currentScene()).status() == TransitionSceneStatus::NONE;
-    });
+    runUntil(host, [this] { return isSettled(); });
 }
 
 void GameRun::press(const DisplayObject& control)

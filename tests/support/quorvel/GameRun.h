@@ -54,7 +54,8 @@ public:
     auto& wonScreen() const { return screen<builds::touchscreen::WonLevelView>(); }
     LevelButton& levelButton(std::string_view levelID) const;
 
-    /// Runs frames until no scene is being sliced away and no screen is fading.
+    /// Whether no scene is being sliced away and no screen is fading; settle() runs frames until then.
+    bool isSettled() const;
     void settle();
 
     /// Both settle afterwards.
