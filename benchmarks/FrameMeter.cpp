@@ -1,0 +1,74 @@
+#include "FrameMeter.h"
+
+#include "Phone.h"
+
+#include <algorithm>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <ctime>
+#include <numeric>
+
+namespace {
+
+double processorTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+template <class Work>
+double secondsFor(const Work& work)
+{
+    const double start = processorTime();
+    work();
+    return processorTime() - start;
+}
+
+} // namespace
+
+FrameMeter::FrameMeter(TestHost& host) : _host(host)
+{
+    _host.takeSamples();
+    timeCopies();
+}
+
+void FrameMeter::runFrame(const std::function<void()>& input)
+{
+    _frames.push_back(secondsFor([&] {
+        input();
+        _host.runFrames();
+    }));
+}
+
+FrameCosts FrameMeter::finish()
+{
+    timeCopies();
+    const double copy = medianOf(_copies);
+    return {.mean = std::reduce(_frames.begin(), _frames.end()) / static_cast<double>(_frames.size()) / copy,
+            .median = medianOf(_frames) / copy,
+            .slowest = std::ranges::max(_frames) / copy,
+            .secondsPerCopy = copy};
+}
+
+void FrameMeter::timeCopies()
+{
+    constexpr int COPIES = 9;
+    const auto stage = _host.window().pixels();
+    // Outside the heap, where it would take memory that the game has got ready, or leave some ready for it.
+    static std::array<std::uint32_t, std::size_t{PHONE_WIDTH} * PHONE_HEIGHT> copy;
+    for (int count = 0; count < COPIES; ++count) {
+        _copies.push_back(secondsFor([&] {
+            benchmark::DoNotOptimize(std::memcpy(copy.data(), stage.data(), stage.size_bytes()));
+            benchmark::ClobberMemory();
+        }));
+    }
+}
+
+double medianOf(std::vector<double> values)
+{
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}

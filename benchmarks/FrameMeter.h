@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class TestHost;
+
+/// What some frames took, in copies: their processor time divided by that of one memcpy of the whole stage.
+struct FrameCosts {
+    double mean = 0;
+    double median = 0;
+    double slowest = 0;
+    double secondsPerCopy = 0;
+};
+
+/// Times frames, and copies of the stage right before and after them, so that both meet the same machine.
+class FrameMeter {
+public:
+    explicit FrameMeter(TestHost& host);
+
+    /// Times the input, and the frame that follows it: updating, drawing, mixing, painting and presenting.
+    void runFrame(const std::function<void()>& input = [] {});
+
+    /// For a case that begins with a frame which cannot be told beforehand.
+    void forgetFrames() { _frames.clear(); }
+
+    FrameCosts finish();
+
+private:
+    void timeCopies();
+
+    TestHost& _host;
+    std::vector<double> _frames;
+    std::vector<double> _copies;
+};
+
+double medianOf(std::vector<double> values);
