@@ -19,6 +19,7 @@
 #include "framework/ui/style/StyleManager.h"
 #include "platform/Application.h"
 #include "platform/object/Class.h"
+#include "quorvel/assets/sounds/SliceSounds.h"
 #include "quorvel/data/Configuration.h"
 #include "quorvel/ui/Theme.h"
 
@@ -92,6 +93,7 @@ void Main::onResourcesLoaded()
     StyleManager::initialize();
     SoundManager::initialize();
     MusicManager::initialize();
+    assets::sounds::prepareAll();
     sceneContainer = &addBottomContainer();
 
     storage().addEventListener(DataEvent::DATA_LOADED, &onGamesLoaded);

@@ -91,8 +91,8 @@ private:
     /// Sleeps until there is an event or the time is up, and handles all that are waiting by then.
     void handleEvents(double milliseconds)
     {
-        if (milliseconds > 0)
-            SDL_WaitEventTimeout(nullptr, ceilToInteger(milliseconds));
+        if (milliseconds > 0 && !SDL_WaitEventTimeout(nullptr, ceilToInteger(milliseconds)))
+            return;
         SDL_Event event;
         while (!_quitting && SDL_PollEvent(&event))
             handle(event);

@@ -1,12 +1,12 @@
+#include "quorvel/assets/sounds/SliceSounds.h"
+
+#include "framework/resources/ResourceManager.h"
 #include "platform/audio/Sound.h"
 #include "platform/object/Class.h"
 #include "quorvel/Prelude.h"
 #include "quorvel/assets/sounds/Synthesizer.h"
 
 #include <cmath>
-
-/// The build names this to the linker; see link_classes_found_by_name().
-extern "C" void quorvelSounds() {}
 
 namespace quorvel::assets::sounds {
 
@@ -131,9 +131,13 @@ struct SliceSecret : Sound {
     SliceSecret() : Sound(bubbles()) {}
 };
 
-/// Being mentioned is what lets a class be found by its name.
-[[maybe_unused]] const Class* const MENTIONED[] = {
-    &classOf<SliceShort>(),   &classOf<SliceMedium>(),  &classOf<SliceLong>(),  &classOf<SliceBroken>(),
-    &classOf<SliceInvalid>(), &classOf<SliceBlocked>(), &classOf<SliceSecret>()};
+void prepareAll()
+{
+    // Being mentioned is also what lets a class be found by its name.
+    for (const Class* type :
+         {&classOf<SliceShort>(), &classOf<SliceMedium>(), &classOf<SliceLong>(), &classOf<SliceBroken>(),
+          &classOf<SliceInvalid>(), &classOf<SliceBlocked>(), &classOf<SliceSecret>()})
+        ResourceManager::getSound(type->name());
+}
 
 } // namespace quorvel::assets::sounds
