@@ -17,6 +17,8 @@ std::string LevelDesign::pictureResourceID() const
 
 std::span<const LevelDesign> levelCatalogue()
 {
+    // The balls take the same ways in every attempt, so how they start does much to make a level easy or hard.
+    // The Playability tests print how long each level takes.
     // clang-format off
     static const std::vector<LevelDesign> levels{
         // Nothing can go wrong: the picture marks three cuts, and it takes all three to win.
@@ -41,35 +43,35 @@ std::span<const LevelDesign> levelCatalogue()
         {.id = "BentPipe", .scale = 1.3, .goal = 0.3, .points = 200,
          .color = 0xFF9900, .picture = "BentPipeLevel",
          .outline = {{0, 0}, {84, 0}, {84, 74}, {200, 190}, {200, 300}, {116, 300}, {116, 226}, {0, 110}},
-         .balls = {{"ball1", MEDIUM, {40, 50}, {70, 105}},
-                   {"ball2", MEDIUM, {158, 245}, {-100, -75}}}},
+         .balls = {{"ball1", MEDIUM, {35, 45}, {110, -65}},
+                   {"ball2", MEDIUM, {145, 260}, {-115, -50}}}},
 
         // A road that doubles back. Take whichever lane is empty.
         {.id = "UTurn", .scale = 1.5, .goal = 0.3, .points = 200,
          .color = 0xFFCC00, .picture = "ULevel",
          .outline = {{0, 0}, {70, 0}, {70, 130}, {130, 130}, {130, 0}, {200, 0}, {200, 200}, {0, 200}},
-         .balls = {{"ball1", MEDIUM, {35, 60}, {55, 105}},
-                   {"ball2", MEDIUM, {100, 165}, {105, -50}},
-                   {"ball2", MEDIUM, {165, 90}, {-65, 95}}}},
+         .balls = {{"ball1", MEDIUM, {40, 90}, {95, 70}},
+                   {"ball2", MEDIUM, {135, 170}, {55, -105}},
+                   {"ball2", MEDIUM, {160, 120}, {70, -95}}}},
 
         // Two heavy balls below and a quick one above: let it drop through the neck.
         {.id = "HourGlass", .scale = 1.5, .goal = 0.4, .points = 200,
          .color = 0x99CC00, .picture = "HourGlassLevel",
          .outline = {{200, 0}, {200, 40}, {128, 125}, {200, 210}, {200, 250}, {0, 250}, {0, 210}, {72, 125},
                      {0, 40}, {0, 0}},
-         .balls = {{"ball1", MEDIUM, {100, 50}, {110, 55}},
-                   {"ball2", LARGE, {65, 205}, {75, -45}},
-                   {"ball3", LARGE, {135, 205}, {-40, -75}}}},
+         .balls = {{"ball1", MEDIUM, {105, 45}, {-70, -100}},
+                   {"ball2", LARGE, {65, 190}, {-40, 75}},
+                   {"ball3", LARGE, {130, 195}, {45, -70}}}},
 
         // A snake, shortened from both ends as the balls wander along it.
         {.id = "S", .scale = 1.5, .goal = 0.3, .points = 300,
          .color = 0x229922, .picture = "SLevel",
          .outline = {{45, 0}, {200, 0}, {200, 64}, {64, 64}, {64, 108}, {155, 108}, {200, 153}, {200, 235},
                      {155, 280}, {0, 280}, {0, 216}, {136, 216}, {136, 172}, {45, 172}, {0, 127}, {0, 45}},
-         .balls = {{"ball1", MEDIUM, {120, 32}, {-105, 45}},
-                   {"ball2", MEDIUM, {32, 95}, {45, 105}},
-                   {"ball3", MEDIUM, {168, 185}, {-55, -95}},
-                   {"ball4", MEDIUM, {80, 248}, {100, -50}}}},
+         .balls = {{"ball1", MEDIUM, {90, 30}, {100, 55}},
+                   {"ball2", MEDIUM, {95, 145}, {65, -95}},
+                   {"ball3", MEDIUM, {155, 225}, {-60, 95}},
+                   {"ball4", MEDIUM, {135, 250}, {35, 105}}}},
 
         // A compass with no corner to hide behind: shave the rim, a little at a time.
         {.id = "Octagon", .scale = 1.7, .goal = 0.4, .points = 300,
@@ -96,10 +98,10 @@ std::span<const LevelDesign> levelCatalogue()
          .outline = {{65, 0}, {135, 0}, {135, 65}, {200, 65}, {200, 135}, {135, 135}, {135, 200}, {65, 200},
                      {65, 135}, {0, 135}, {0, 65}, {65, 65}},
          .unsliceableEdges = {0, 3, 6, 9},
-         .balls = {{"ball1", MEDIUM, {100, 40}, {45, 95}},
-                   {"ball2", MEDIUM, {160, 100}, {-100, 35}},
-                   {"ball3", MEDIUM, {100, 160}, {-60, -85}},
-                   {"ball4", MEDIUM, {40, 100}, {90, -55}}}},
+         .balls = {{"ball1", MEDIUM, {95, 25}, {-50, -90}},
+                   {"ball2", MEDIUM, {170, 110}, {55, -90}},
+                   {"ball3", MEDIUM, {100, 175}, {-90, -55}},
+                   {"ball4", MEDIUM, {40, 105}, {90, -55}}}},
 
         // A windmill whose sails only come off near the hub, where the traffic is.
         {.id = "X", .scale = 1.3, .goal = 0.3, .points = 300,
@@ -108,11 +110,11 @@ std::span<const LevelDesign> levelCatalogue()
                      {197, 250}, {170, 223}, {125, 178}, {80, 223}, {53, 250}, {0, 197}, {27, 170}, {72, 125},
                      {27, 80}, {0, 53}, {53, 0}, {80, 27}},
          .unsliceableEdges = {1, 3, 6, 8, 11, 13, 16, 18},
-         .balls = {{"ball1", SMALL, {125, 125}, {120, 45}},
-                   {"ball2", MEDIUM, {170, 80}, {-35, 100}},
-                   {"ball3", MEDIUM, {170, 170}, {-100, -25}},
-                   {"ball4", MEDIUM, {80, 170}, {20, -105}},
-                   {"ball5", MEDIUM, {80, 80}, {95, 40}}}},
+         .balls = {{"ball1", SMALL, {125, 125}, {-110, 65}},
+                   {"ball2", MEDIUM, {185, 85}, {-95, 45}},
+                   {"ball3", MEDIUM, {170, 165}, {-55, 85}},
+                   {"ball4", MEDIUM, {80, 160}, {-95, 50}},
+                   {"ball5", MEDIUM, {65, 80}, {-100, 35}}}},
 
         // A bang with white edges all over the place: look before every cut.
         {.id = "Chaos", .scale = 1.1, .goal = 0.3, .points = 400,
@@ -121,10 +123,10 @@ std::span<const LevelDesign> levelCatalogue()
                      {322, 178}, {372, 278}, {262, 222}, {232, 300}, {186, 232}, {96, 292}, {112, 212}, {0, 218},
                      {72, 158}, {14, 112}, {78, 108}, {32, 30}},
          .unsliceableEdges = {0, 1, 5, 7, 10, 13, 16, 18},
-         .balls = {{"ball1", SMALL, {200, 110}, {140, -60}},
-                   {"ball2", MEDIUM, {140, 150}, {-70, 115}},
-                   {"ball3", MEDIUM, {270, 150}, {105, 80}},
-                   {"ball4", LARGE, {200, 185}, {-85, -45}}}},
+         .balls = {{"ball1", SMALL, {200, 115}, {-125, -85}},
+                   {"ball2", MEDIUM, {130, 160}, {-130, 40}},
+                   {"ball3", MEDIUM, {275, 135}, {-40, -125}},
+                   {"ball4", LARGE, {205, 185}, {-35, 90}}}},
 
         // The shaft breaks only at its middle, and only with all three balls at one end.
         {.id = "Bone", .scale = 1.1, .goal = 0.3, .points = 300,
@@ -133,9 +135,9 @@ std::span<const LevelDesign> levelCatalogue()
                      {400, 152}, {348, 200}, {288, 138}, {232, 138}, {168, 138}, {112, 138}, {52, 200}, {0, 152},
                      {32, 100}, {0, 48}},
          .unsliceableEdges = {1, 3, 6, 7, 10, 12, 15, 16},
-         .balls = {{"ball1", SMALL, {70, 70}, {135, 40}},
-                   {"ball2", SMALL, {330, 130}, {-130, -55}},
-                   {"ball3", MEDIUM, {200, 100}, {85, -95}}}},
+         .balls = {{"ball1", SMALL, {85, 60}, {-110, 85}},
+                   {"ball2", SMALL, {325, 115}, {-115, -80}},
+                   {"ball3", MEDIUM, {195, 115}, {125, -35}}}},
 
         // White and open edges take turns, so the points come off on the slant.
         {.id = "Star", .scale = 1.3, .goal = 0.3, .points = 400,
@@ -160,14 +162,14 @@ std::span<const LevelDesign> levelCatalogue()
                      {316, 143}, {306, 152}, {366, 110}, {386, 0}, {391, 123}, {310, 174}, {426, 138}, {480, 44},
                      {443, 161}, {312, 195}, {436, 184}, {478, 266}, {422, 208}, {306, 216}, {378, 222}},
          .unsliceableEdges = {2, 8, 32},
-         .balls = {{"ball1", SMALL, {234, 100}, {-75, -40}},
-                   {"ball2", SMALL, {190, 70}, {50, -70}},
-                   {"ball3", SMALL, {290, 70}, {80, 35}},
-                   {"ball4", SMALL, {205, 175}, {-35, -80}},
-                   {"ball5", SMALL, {275, 175}, {70, -50}},
-                   {"ball6", MEDIUM, {240, 45}, {-75, 30}},
-                   {"ball7", MEDIUM, {240, 145}, {70, 45}},
-                   {"ball8", MEDIUM, {247, 104}, {50, 65}}}},
+         .balls = {{"ball1", SMALL, {220, 135}, {-80, -25}},
+                   {"ball2", SMALL, {210, 75}, {80, -30}},
+                   {"ball3", SMALL, {280, 85}, {-25, 80}},
+                   {"ball4", SMALL, {260, 150}, {45, -70}},
+                   {"ball5", SMALL, {290, 170}, {80, -20}},
+                   {"ball6", MEDIUM, {225, 30}, {40, -75}},
+                   {"ball7", MEDIUM, {210, 175}, {75, -35}},
+                   {"ball8", MEDIUM, {205, 130}, {-80, -30}}}},
 
         // A treat after the spider. The icing is hard: lift off a tier, then cut down to the plate.
         {.id = "Cake", .scale = 1.2, .goal = 0.3, .points = 200,
@@ -216,7 +218,7 @@ std::span<const LevelDesign> levelCatalogue()
                      {26, 124}, {50, 130}, {88, 146}, {117, 144}, {101, 129}, {90, 108}, {86, 82}, {91, 57},
                      {76, 42}, {75, 22}, {87, 6}, {106, 1}, {123, 7}, {132, 21}, {157, 14}}},
 
-        // The last challenge: a small dragon, armoured from snout to tail.
+        // The last challenge: a small dragon, armoured from snout to tail, and every ball at top speed.
         {.id = "End5", .scale = 1.3, .goal = 0.3, .points = 1000, .hidden = true,
          .color = 0x80FF3F, .picture = "EndLevel5",
          .outline = {{205, 324}, {204, 332}, {206, 339}, {209, 346}, {205, 358}, {146, 358}, {142, 348},
@@ -232,12 +234,12 @@ std::span<const LevelDesign> levelCatalogue()
                      {289, 244}, {282, 266}, {270, 285}, {254, 300}, {236, 310}, {220, 315}, {208, 317}},
          .unsliceableEdges = {3, 4, 5, 6, 7, 9, 10, 11, 21, 22, 23, 24, 28, 29, 30, 36, 37, 39, 40, 41, 56, 57, 58,
                               59, 60, 61, 72, 73, 74, 75, 76, 78, 79},
-         .balls = {{"ball1", SMALL, {125, 85}, {20, 150}},
-                   {"ball2", SMALL, {90, 215}, {140, -55}},
-                   {"ball3", SMALL, {175, 285}, {-125, -85}},
-                   {"ball4", MEDIUM, {130, 165}, {-70, 115}},
-                   {"ball4", MEDIUM, {100, 280}, {110, -70}},
-                   {"ball4", LARGE, {160, 230}, {-85, -50}}}},
+         .balls = {{"ball1", SMALL, {90, 55}, {-135, 70}},
+                   {"ball2", SMALL, {125, 215}, {125, 80}},
+                   {"ball3", SMALL, {200, 290}, {-125, -85}},
+                   {"ball4", MEDIUM, {125, 180}, {140, -50}},
+                   {"ball4", MEDIUM, {70, 225}, {-145, -40}},
+                   {"ball4", LARGE, {175, 165}, {-125, 70}}}},
 
         // A spinning top that never stops: there is no goal to reach.
         {.id = "End6", .scale = 1.3, .goal = 0, .progressVisible = false, .hidden = true, .stateSaved = false,
