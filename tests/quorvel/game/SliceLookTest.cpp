@@ -137,6 +137,20 @@ TEST(SliceLine, AnswersEachEndWithItsSoundAndEffects)
     }
 }
 
+TEST(SliceLine, BurstsIntoDashesThatFlyOffFromWhereTheyWere)
+{
+    PlayedLevel game({squareLevel({ballAt({15, 50})})});
+    game.host.queueRandom({0.25, 0.75, 0.375});
+
+    // Long enough for one dash, which sets off at (30, -60) and a quarter of a turn a second.
+    game.drag({{-10, 50}, {30, 50}});
+    game.host.runFrames(60);
+
+    const Rectangle dash = game.state().sceneGraph->effects().next()->getDrawBounds(std::nullopt).value();
+    EXPECT_TRUE(isNear(dash.center(), game.toStage({11 + 30, 50 - 60 + 100 * 61.0 / 120})));
+    EXPECT_TRUE(isNear(Point{dash.width, dash.height}, Point{10, 22}));
+}
+
 TEST(SliceLine, LeavesNoTraceOnceItsEffectsAreOver)
 {
     PlayedLevel game({squareLevel({ballAt({90, 150}), ballAt({150, 150})}, {1})},
