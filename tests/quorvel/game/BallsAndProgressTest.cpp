@@ -12,7 +12,6 @@
 #include <gmock/gmock.h>
 
 using namespace quorvel;
-using testing::ElementsAre;
 
 TEST(Balls, BounceAtTheirOwnSpeed)
 {
