@@ -51,7 +51,10 @@ void expectOneComplaint(const std::string& part, const std::function<void()>& wo
 struct LocalStorage : testing::Test {
     TemporaryFolder folder;
 
-    Ref<StoredObject> reopen() const { return make<StoredObject>([this] { return folder.path(); }, "Profile"); }
+    Ref<StoredObject> reopen() const
+    {
+        return make<StoredObject>([this] { return folder.path(); }, "Profile");
+    }
 };
 
 } // namespace

@@ -17,8 +17,8 @@ struct Cut {
     int ballsInPiece(const std::vector<SeenBall>& balls) const;
 };
 
-/// Cuts between so many points all round the outline that keep away from white edges, the largest piece first. They take no
-/// notice of where the balls are.
+/// Cuts between so many points all round the outline that keep away from white edges, the largest piece first. They
+/// take no notice of where the balls are.
 std::vector<Cut> possibleCuts(const LevelSight& sight, int markCount = 48);
 
 /// For a stroke that takes no time.
