@@ -65,9 +65,10 @@ void Container::removeChild(DisplayObject& child)
 InteractiveObject* Container::pointerTargetAt(Point point)
 {
     if (visible() && _pointerChildren) {
-        for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
-            const auto local = toChild(**child, point);
-            if (InteractiveObject* target = local ? (*child)->pointerTargetAt(*local) : nullptr)
+        for (int index = childCount() - 1; index >= 0; --index) {
+            DisplayObject& candidate = *_children[index];
+            const auto local = toChild(candidate, point);
+            if (InteractiveObject* target = local ? candidate.pointerTargetAt(*local) : nullptr)
                 return target;
         }
     }

@@ -29,6 +29,7 @@ void FrameBroadcast::send(Host& host)
     });
 
     // By index, and no further than now: whoever joins during this frame starts with the next.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = members.size(); index < count; ++index) {
         if (DisplayObject* member = members[index].get()) {
             host.guard([member] {
