@@ -25,7 +25,8 @@ void TweenManager::add(Ref<TweenBase> tween)
 
 void TweenManager::remove(TweenBase& tween)
 {
-    tween.stop();
+    if (!tween.complete())
+        tween.stop();
     std::erase_if(_tweens, [&](const Ref<TweenBase>& held) { return held.get() == &tween; });
 }
 

@@ -20,7 +20,7 @@ public:
     /// Adding a tween twice keeps one.
     virtual void add(Ref<TweenBase> tween);
 
-    /// Stops the tween where it stands.
+    /// Stops the tween where it stands, unless it is complete.
     virtual void remove(TweenBase& tween);
 
     /// A tween that a completion handler adds gets its first step in the next update.

@@ -108,6 +108,24 @@ TEST(TweenManager, StepsEachTweenOnceWhateverACompletionHandlerDoes)
     EXPECT_EQ(manager.tweens(), std::vector{added});
 }
 
+TEST(TweenManager, StopsOnlyTheTweensThatItRemovesBeforeTheirEnd)
+{
+    TweenManager manager;
+    const auto running = make<TweenBase>(1);
+    const auto ended = make<TweenBase>(1);
+    running->setPosition(0.5);
+    ended->currentLoop = 1;
+    ended->setPosition(1);
+    for (const auto& tween : {running, ended}) {
+        manager.add(tween);
+        manager.remove(*tween);
+        tween->update(0.25);
+    }
+    EXPECT_EQ(running->position(), 0);
+    EXPECT_EQ(ended->position(), 1);
+    EXPECT_TRUE(ended->complete());
+}
+
 TEST(GraphicTweenManager, StartsADelayedTweenOnTheFrameAfterItsDelay)
 {
     TestHost host;
