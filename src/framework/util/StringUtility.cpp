@@ -2,10 +2,10 @@
 
 #include "framework/math/MathUtility.h"
 #include "platform/object/Numbers.h"
+#include "platform/text/Unicode.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <regex>
@@ -53,11 +53,19 @@ std::string signOf(double number)
     return number < 0 ? "-" : "";
 }
 
-std::string lowerCased(std::string_view text)
+/// Lower-cased, in UTF-16 code units: a character beyond U+FFFF sorts as its surrogates do, below U+E000.
+std::u16string comparable(std::string_view text)
 {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char character) { return std::tolower(character); });
-    return lower;
+    std::u16string units;
+    for (const char32_t character : decodeUtf8(toLowerCase(text))) {
+        if (character < 0x10000) {
+            units += static_cast<char16_t>(character);
+        } else {
+            units += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
+        }
+    }
+    return units;
 }
 
 /// An index too long to read is one that no list of values reaches.
@@ -149,7 +157,7 @@ int StringUtility::compareStrings(std::optional<std::string_view> first, std::op
 {
     if (!first || !second)
         return static_cast<int>(first.has_value()) - static_cast<int>(second.has_value());
-    return MathUtility::sign(lowerCased(*first).compare(lowerCased(*second)));
+    return MathUtility::sign(comparable(*first).compare(comparable(*second)));
 }
 
 } // namespace framework::inline util

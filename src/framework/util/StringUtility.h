@@ -54,7 +54,7 @@ public:
 
     static bool isEmpty(std::optional<std::string_view> text) { return !text || text->empty(); }
 
-    /// -1, 0 or 1, blind to the case of ASCII letters. A missing text comes first.
+    /// -1, 0 or 1, blind to case, by UTF-16 code units. A missing text comes first.
     static int compareStrings(std::optional<std::string_view> first, std::optional<std::string_view> second);
 };
 

@@ -72,6 +72,9 @@ TEST(StringUtility, ComparesBlindToCaseWithAMissingTextFirst)
     EXPECT_EQ(StringUtility::compareStrings("Abc", "aBC"), 0);
     EXPECT_EQ(StringUtility::compareStrings(std::nullopt, ""), -1);
     EXPECT_EQ(StringUtility::compareStrings("a", std::nullopt), 1);
+    EXPECT_EQ(StringUtility::compareStrings("\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89"), 0);
+    // U+1F600 is the surrogates D83D DE00, which sort below U+FFFD.
+    EXPECT_EQ(StringUtility::compareStrings("\xF0\x9F\x98\x80", "\xEF\xBF\xBD"), -1);
 }
 
 TEST(TimeSpan, ReplacesTheTokensOfAPattern)
