@@ -118,6 +118,10 @@ bool PreciseContactCheckers::sweepCircleAgainstOutline(Contact& contact, bool cl
 
         impact.offer(Collisions::circleSegmentCollisionTime(radius, start, end, a, b, false), {b.y - a.y, a.x - b.x});
         for (const Point corner : {a, b}) {
+            // Beyond the swept box no corner can be met, though rounding may find a root for one that lies a hair
+            // beyond the circle's reach.
+            if (!Geometry::rectanglesMeet(Rectangle::at(corner), swept))
+                continue;
             const double time = Collisions::circlePointCollisionTime(radius, start, end, corner);
             impact.offer(time, pointAt(time, start, end) - corner);
         }

@@ -3,6 +3,8 @@
 #include "framework/gameEngine/physics/simple/RectangleShape.h"
 #include "support/framework/Physics.h"
 
+#include <cmath>
+
 using namespace framework;
 
 namespace {
@@ -90,6 +92,16 @@ TEST(PreciseContactCheckers, ACircleHitsTheFirstEdgeOrCornerOnItsWay)
     }
     for (const auto& missed : {polygon(SQUARE, false), polygon({})})
         EXPECT_TRUE(finds(checker, {{ball.get(), {-30, 50}, {10, 50}}, {missed.get()}}, {}));
+}
+
+TEST(PreciseContactCheckers, ACornerBeyondTheSweptBoxIsNotMetThoughRoundingFindsARoot)
+{
+    // The corner lies a hair farther than the radius from the path, where the squared distance rounds to touching.
+    const Point corner{5, std::nextafter(1.0, 2.0)};
+    const auto ball = circle(1);
+    const auto ledge = polygon({corner, {5000, 1}}, false);
+    const ContactChecker checker = &PreciseContactCheckers::checkCirclePolygonContact;
+    EXPECT_TRUE(finds(checker, {{ball.get(), {0, 0}, {10, 0}}, {ledge.get()}}, {}));
 }
 
 TEST(PreciseContactCheckers, RectanglesMeetAlongTheAxisThatClosesLast)
