@@ -1,7 +1,6 @@
 #include "framework/math/Collisions.h"
 
 #include "framework/math/Intersections.h"
-#include "framework/math/MathUtility.h"
 #include "framework/math/Vector.h"
 
 #include <cmath>
@@ -25,14 +24,21 @@ double crossingTime(Point start, Point end, Point s0, Point s1)
 
 double Collisions::circlePointCollisionTime(double radius, Point start, Point end, Point point)
 {
+    if (start == end)
+        return NO_IMPACT;
     const double clearance = Geometry::distanceSquared(point, start) - radius * radius;
     if (clearance <= 0)
         return NO_IMPACT;
 
+    // Not MathUtility::solveQuadratic(), which multiplies by 1 / 2a and so rounds the times differently.
     const Point movement = end - start;
-    const auto roots = MathUtility::solveQuadratic(Geometry::lengthSquared(movement),
-                                                   2 * Geometry::dotProduct(movement, start - point), clearance);
-    return roots ? std::fmin(withinStep(roots->front()), withinStep(roots->back())) : NO_IMPACT;
+    const double a = Geometry::lengthSquared(movement);
+    const double b = 2 * Geometry::dotProduct(movement, start - point);
+    const double discriminant = b * b - 4 * a * clearance;
+    if (discriminant < 0)
+        return NO_IMPACT;
+    const double root = std::sqrt(discriminant);
+    return std::fmin(withinStep((-b - root) / (2 * a)), withinStep((-b + root) / (2 * a)));
 }
 
 double Collisions::circleCircleCollisionTime(double radius, Point start, Point end, double otherRadius,
