@@ -60,6 +60,26 @@ cairo_surface_t* createRecoloredSurface(const BitmapData& bitmap, const ColorTra
                                                bitmap.width(), bitmap.height(), bitmap.width() * 4);
 }
 
+/// Cairo fades a bitmap by itself; anything more needs a recoloured copy.
+bool isOnlyAFade(const ColorTransform& transform)
+{
+    return transform.withoutFade().isNeutral() && transform.alphaMultiplier <= 1;
+}
+
+bool turns(const Matrix& matrix)
+{
+    return matrix.b != 0 || matrix.c != 0;
+}
+
+/// Whether the pixels around the ink lie inside the bitmap, where they are clear.
+bool hasClearBorder(const BitmapData& bitmap)
+{
+    const PixelRect area = bitmap.area();
+    const PixelRect& ink = bitmap.inkedArea();
+    return bitmap.transparent() && ink.left > area.left && ink.top > area.top && ink.right < area.right &&
+           ink.bottom < area.bottom;
+}
+
 } // namespace
 
 Canvas::Canvas(BitmapData& target) : Canvas(target, target.area()) {}
@@ -141,6 +161,10 @@ void Canvas::drawBitmap(const BitmapData& bitmap, const DrawOptions& options)
         PixelRect::around(bitmap.inkedArea().toRectangle().grown(1)).intersected(bitmap.area()).toRectangle();
     if (!begin(shown, options))
         return;
+    if (turns(options.matrix) && hasClearBorder(bitmap)) {
+        paintWhole(bitmap, shown, options);
+        return;
+    }
     cairo_new_path(_context);
     cairo_rectangle(_context, shown.x, shown.y, shown.width, shown.height);
     fillWithBitmap(bitmap, {.smoothing = options.smoothing}, options.colorTransform);
@@ -175,13 +199,32 @@ bool Canvas::begin(const Rectangle& bounds, const DrawOptions& options)
     return true;
 }
 
+/// Cairo composites a turned outline one row at a time, which costs a turned piece more than its pixels do. Painted
+/// whole instead, the bitmap ends where its pixels do; behind a clear border that is where the outline would be.
+void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options)
+{
+    const ColorTransform& colorTransform = options.colorTransform;
+    const bool onlyFades = isOnlyAFade(colorTransform);
+    cairo_surface_t* surface =
+        onlyFades ? cairo_surface_reference(bitmap._surface) : createRecoloredSurface(bitmap, colorTransform);
+    cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, shown.x, shown.y, shown.width, shown.height);
+    cairo_surface_destroy(surface);
+    cairo_save(_context);
+    cairo_set_source_surface(_context, part, shown.x, shown.y);
+    cairo_surface_destroy(part);
+    cairo_pattern_set_filter(cairo_get_source(_context),
+                             options.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_paint_with_alpha(_context, onlyFades ? colorTransform.alphaMultiplier : 1);
+    cairo_restore(_context);
+}
+
 void Canvas::fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform)
 {
     const auto toBitmap = fill.matrix.inverted();
     if (!toBitmap || bitmap.area().empty())
         return;
 
-    const bool onlyFades = colorTransform.withoutFade().isNeutral() && colorTransform.alphaMultiplier <= 1;
+    const bool onlyFades = isOnlyAFade(colorTransform);
     cairo_surface_t* surface =
         onlyFades ? cairo_surface_reference(bitmap._surface) : createRecoloredSurface(bitmap, colorTransform);
     cairo_save(_context);

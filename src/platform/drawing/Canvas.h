@@ -46,6 +46,7 @@ public:
 
 private:
     bool begin(const Rectangle& bounds, const DrawOptions& options);
+    void paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options);
     void fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform);
 
     BitmapData& _target;

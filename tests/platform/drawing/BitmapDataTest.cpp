@@ -5,6 +5,8 @@
 #include "support/TestHost.h"
 #include "support/Testing.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -108,6 +110,30 @@ TEST(BitmapData, KeepsASmoothedDrawingInsideItsMappedRectangle)
     const PixelRect allowed = PixelRect::around(matrix.map(source.rect()));
     EXPECT_EQ(inkedArea(target).united(allowed), allowed);
     EXPECT_EQ(target.getPixel(30, 20), RED);
+}
+
+TEST(BitmapData, TurnsABitmapWithAClearBorderAsIfItFilledItsOutline)
+{
+    // Ink that keeps clear of the edges, and a copy whose every pixel counts as drawn on.
+    BitmapData bordered(12, 8, Transparency::TRANSPARENT);
+    bordered.fillRect({1, 1, 10, 6}, RED);
+    bordered.fillRect({4, 2, 3, 3}, HALF_RED);
+    BitmapData edgeToEdge(12, 8, Transparency::TRANSPARENT);
+    edgeToEdge.copyPixels(bordered, bordered.rect(), {});
+
+    const Matrix matrix =
+        Matrix::scaling(2.25, 2.25).then(Matrix::rotation(0.4)).then(Matrix::translation({30.3, 5.6}));
+    for (const bool smoothing : {false, true}) {
+        for (const ColorTransform& transform : {ColorTransform{}, ColorTransform{.alphaMultiplier = 0.6},
+                                                ColorTransform{.redMultiplier = 0.5, .blueOffset = 90}}) {
+            const DrawOptions options{.matrix = matrix, .colorTransform = transform, .smoothing = smoothing};
+            BitmapData painted(60, 60, Transparency::OPAQUE, BLUE);
+            BitmapData filled(60, 60, Transparency::OPAQUE, BLUE);
+            painted.draw(bordered, options);
+            filled.draw(edgeToEdge, options);
+            EXPECT_TRUE(std::ranges::equal(painted.pixels(), filled.pixels())) << "smoothing " << smoothing;
+        }
+    }
 }
 
 TEST(BitmapData, AppliesColorTransformsBlendModesAndFilters)

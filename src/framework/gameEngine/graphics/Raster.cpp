@@ -8,9 +8,12 @@ namespace framework::inline gameEngine {
 Raster Raster::of(const DisplayObject& object, Point scale)
 {
     const Matrix scaling = Matrix::scaling(scale.x, scale.y);
-    const PixelRect area = PixelRect::around(scaling.map(object.getBounds()));
-    if (area.empty())
+    const PixelRect drawing = PixelRect::around(scaling.map(object.getBounds()));
+    if (drawing.empty())
         return {};
+
+    // A clear border lets the canvas paint a turned raster whole, rather than fill its outline.
+    const PixelRect area{drawing.left - 1, drawing.top - 1, drawing.right + 1, drawing.bottom + 1};
 
     Raster raster{make<BitmapData>(area.width(), area.height()), area.toRectangle().topLeft()};
     raster.data->draw(object, {.matrix = scaling.then(Matrix::translation(-raster.offset)), .smoothing = true});

@@ -9,7 +9,7 @@ class DisplayObject;
 
 namespace framework::inline gameEngine {
 
-/// A display object as pixels. They cover the whole of its drawing, and its origin lies on the corner of one, so that
+/// A display object as pixels, with a clear one around its drawing. Its origin lies on the corner of a pixel, so that
 /// what is round and symmetrical stays so at any size.
 struct Raster {
     /// Null for an object that draws nothing.

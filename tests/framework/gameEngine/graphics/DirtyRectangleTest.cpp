@@ -180,7 +180,7 @@ TEST_F(DirtyRectangleTest, LeavesOutAStaticShapeAndShowsNoBoxAroundABall)
         playground.runFrame();
 
     const Rectangle dirty = playground.graph->getDrawBounds().value();
-    EXPECT_LT(std::max(dirty.width, dirty.height), 22);
+    EXPECT_LT(std::max(dirty.width, dirty.height), 24);
     EXPECT_EQ(playground.bitmap().getPixel(103, 101), WHITE);
     EXPECT_EQ(playground.bitmap().getPixel(109, 107), BACKDROP);
 }
