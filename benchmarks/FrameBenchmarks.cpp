@@ -110,8 +110,8 @@ FrameCosts resuming(GameRun& game)
     return timeTap(game, game.pauseScreen().resumeGameButton);
 }
 
-/// The last piece is still falling behind the screen. The limit has no room for that: Cairo needs 4 to 10 copies to
-/// turn it, on top of the fade's 6.
+/// The last piece is still falling behind the screen. The limit has no room for that: Cairo needs 2 to 6 copies to
+/// turn it, on top of the fade's 5 or 6.
 Scenario winning(const char* levelID)
 {
     return [levelID](GameRun& game) {
