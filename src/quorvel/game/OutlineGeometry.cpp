@@ -49,6 +49,55 @@ bool bothOnLine(Point first, Point second, Point lineStart, Point lineEnd)
     return isOnLine(first) && isOnLine(second);
 }
 
+bool runsAlong(Point from, Point to, Point edgeStart, Point edgeEnd)
+{
+    return bothOnLine(edgeStart, edgeEnd, from, to) || bothOnLine(from, to, edgeStart, edgeEnd);
+}
+
+bool touchesMovement(Point vertex, Point from, Point to)
+{
+    return distanceToSegment(vertex, from, to) < TOLERANCE;
+}
+
+/// Where a movement meets an edge: at the very vertex, if it touches one. One along the edge does not meet it.
+std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeEnd)
+{
+    if (runsAlong(from, to, edgeStart, edgeEnd))
+        return std::nullopt;
+    for (const Point vertex : {edgeStart, edgeEnd}) {
+        if (touchesMovement(vertex, from, to))
+            return vertex;
+    }
+    for (const Point end : {from, to}) {
+        if (const Point onEdge = nearestPoint(end, edgeStart, edgeEnd); touch(end, onEdge))
+            return onEdge;
+    }
+    return Intersections::segmentsIntersection(from, to, edgeStart, edgeEnd);
+}
+
+/// How often a movement that touches a vertex crosses the outline there.
+int crossingsAtVertex(Point from, Point to, std::span<const Point> outline, std::size_t vertex)
+{
+    const Point before = outline[(vertex + outline.size() - 1) % outline.size()];
+    const Point corner = outline[vertex];
+    const Point after = Polygon::edgeEnd(outline, vertex);
+
+    // Along an edge, it meets the outline where it leaves that edge for the next.
+    const bool alongBefore = runsAlong(from, to, before, corner);
+    const bool alongAfter = runsAlong(from, to, corner, after);
+    if (alongBefore || alongAfter)
+        return alongBefore == alongAfter ? 0 : 1;
+
+    const Point direction = to - from;
+    const bool passesBetween = (Geometry::crossProduct(direction, before - corner) > 0) !=
+                               (Geometry::crossProduct(direction, after - corner) > 0);
+    if (passesBetween)
+        return 1;
+    // A clockwise outline turns right at a convex corner.
+    const bool isConvex = Geometry::crossProduct(corner - before, after - corner) > 0;
+    return isConvex ? 0 : 2;
+}
+
 } // namespace
 
 double OutlineGeometry::distanceToOutline(Point point, std::span<const Point> outline)
@@ -76,19 +125,27 @@ double OutlineGeometry::edgePosition(Point point, std::span<const Point> outline
     return position;
 }
 
-std::optional<Point> OutlineGeometry::crossing(Point from, Point to, Point edgeStart, Point edgeEnd)
+void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point> outline, std::span<const int> edges,
+                                    std::vector<Point>& crossings)
 {
-    if (bothOnLine(edgeStart, edgeEnd, from, to) || bothOnLine(from, to, edgeStart, edgeEnd))
-        return std::nullopt;
-    for (const Point vertex : {edgeStart, edgeEnd}) {
-        if (distanceToSegment(vertex, from, to) < TOLERANCE)
-            return vertex;
+    crossings.clear();
+    for (const int edge : edges) {
+        const Point start = outline[edge];
+        const Point end = Polygon::edgeEnd(outline, edge);
+        if (touchesMovement(start, from, to)) {
+            crossings.insert(crossings.end(), crossingsAtVertex(from, to, outline, edge), start);
+            continue;
+        }
+        // Both edges of a vertex meet the movement there. The one that leaves it answers for it, when it is listed.
+        if (touchesMovement(end, from, to)) {
+            const int next = static_cast<int>((edge + 1) % outline.size());
+            if (std::ranges::find(edges, next) == edges.end())
+                crossings.insert(crossings.end(), crossingsAtVertex(from, to, outline, next), end);
+            continue;
+        }
+        if (const auto met = crossing(from, to, start, end))
+            crossings.push_back(*met);
     }
-    for (const Point end : {from, to}) {
-        if (const Point onEdge = nearestPoint(end, edgeStart, edgeEnd); touch(end, onEdge))
-            return onEdge;
-    }
-    return Intersections::segmentsIntersection(from, to, edgeStart, edgeEnd);
 }
 
 bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> outline)

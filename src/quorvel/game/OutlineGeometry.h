@@ -4,6 +4,7 @@
 #include "quorvel/Prelude.h"
 
 #include <span>
+#include <vector>
 
 namespace quorvel {
 
@@ -20,8 +21,11 @@ public:
     /// is not on the outline.
     static double edgePosition(Point point, std::span<const Point> outline);
 
-    /// Where a movement meets an edge: at the very vertex, if it touches one. One along the edge does not meet it.
-    static std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeEnd);
+    /// Fills the list with where a movement meets the listed edges of a clockwise outline, in no order. It passes
+    /// through a vertex once, at the very vertex. It meets a reflex corner that it only touches twice, so that a
+    /// slice is split there, and a convex one never; nor does it meet an edge that it runs along.
+    static void findCrossings(Point from, Point to, std::span<const Point> outline, std::span<const int> edges,
+                              std::vector<Point>& crossings);
 
     /// Whether the line meets the outline nowhere but at its own ends.
     static bool isChord(Point start, Point end, std::span<const Point> outline);

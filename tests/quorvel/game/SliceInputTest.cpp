@@ -33,6 +33,9 @@ TEST(SliceInput, TurnsDragsOverASquareIntoSlices)
     expectAnswers(
         squareLevel(),
         {{"right across", {{-10, 50}, {210, 50}, {230, 50}}, {"cut 0,50 200,50"}},
+         {"through two corners", {{-20, -20}, {220, 220}}, {"cut 0,0 200,200"}},
+         {"a hair beside two corners", {{-20, -20 + 1e-7}, {220, 220 + 1e-7}}, {"cut 0,0 200,200"}},
+         {"touching a corner from outside", {{-20, 20}, {20, -20}}, {}},
          {"straight whatever the way", {{-10, 50}, {10, 50}, {100, 150}, {190, 80}, {210, 80}}, {"cut 0,50 200,80"}},
          {"lifted inside", {{-10, 50}, {80, 50}}, {"canceled 0,50 80,50"}},
          {"from far inside", {{21, 50}, {100, 50}, {210, 50}}, {}},
@@ -40,28 +43,52 @@ TEST(SliceInput, TurnsDragsOverASquareIntoSlices)
          {"short moves add up", {{-10, 50}, {80, 50}, {80.6, 50}, {81.2, 50}, {81.8, 50}}, {"canceled 0,50 81.2,50"}},
          {"back out", {{-10, 50}, {30, 50}, {30, 80}, {-10, 80}}, {"NoArea 0,50 0,80"}},
          {"along an edge", {{0, -20}, {0, 240}}, {"NoArea 0,0 0,200"}},
-         {"in at a corner",
-          {{-10, -10}, {5, 5}, {10, 10}, {20, 10}, {190, 100}, {210, 100}},
-          {"NoArea 0,0 0,0", "cut 0,0 200,100"}},
+         {"in at a corner", {{-10, -10}, {5, 5}, {190, 100}, {210, 100}}, {"cut 0,0 200,100"}},
          {"out at a corner", {{-20, 90}, {100, 150}, {220, 210}}, {"cut 0,100 200,200"}},
          {"resting on both edges", {{-1, 50}, {0, 50}, {1, 50}, {199, 50}, {200, 50}, {201, 50}}, {"cut 0,50 200,50"}},
+         {"resting on corners", {{-1, -1}, {0, 0}, {1, 1}, {199, 199}, {200, 200}, {201, 201}}, {"cut 0,0 200,200"}},
          {"resting a hair inside", {{-1, 50}, {1e-9, 50}, {200 - 1e-9, 50}, {202, 50}}, {"cut 0,50 200,50"}}});
+}
+
+TEST(SliceInput, CrossesATriangleAtItsTip)
+{
+    LevelDesign triangle = squareLevel();
+    triangle.outline = {{0, 200}, {100, 0}, {200, 200}};
+    expectAnswers(triangle, {{"down through the tip", {{100, -20}, {100, 220}}, {"cut 100,0 100,200"}},
+                             {"up through the tip", {{100, 220}, {100, -20}}, {"cut 100,200 100,0"}}});
 }
 
 TEST(SliceInput, TurnsDragsOverAConcaveShapeIntoSlices)
 {
-    expectAnswers(
-        uLevel(),
-        {{"across both arms", {{-10, 50}, {210, 50}}, {"cut 0,50 60,50", "cut 140,50 200,50"}},
-         {"out and in again", {{30, 50}, {170, 50}, {210, 50}}, {"OutsideShape 60,50 140,50", "cut 140,50 200,50"}},
-         {"the line swings over the notch",
-          {{-10, 50}, {30, 50}, {30, 170}, {170, 170}},
-          {"cut 0,50 60,92.35", "canceled 127.5,140 170,170"}},
-         {"touching the inner corner", {{-10, 70}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
-         {"missing it by a hair", {{-10, 70 + 1e-9}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
-         {"going on from it",
-          {{-10, 70}, {70, 150}, {80, 160}, {130, 210}},
-          {"cut 0,80 60,140", "cut 60,140 120,200"}}});
+    expectAnswers(uLevel(),
+                  {{"across both arms", {{-10, 50}, {210, 50}}, {"cut 0,50 60,50", "cut 140,50 200,50"}},
+                   {"out and in again", {{30, 50}, {170, 50}, {210, 50}}, {"cut 140,50 200,50"}},
+                   {"on from a corner that it touches", {{-40, -50}, {60, 0}, {240, 90}}, {"cut 140,40 200,70"}},
+                   {"the line swings over the notch",
+                    {{-10, 50}, {30, 50}, {30, 170}, {170, 170}},
+                    {"cut 0,50 60,92.35", "canceled 127.5,140 170,170"}},
+                   {"touching the inner corner", {{-10, 70}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
+                   {"missing it by a hair", {{-10, 70 + 1e-9}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
+                   {"going on from it",
+                    {{-10, 70}, {70, 150}, {80, 160}, {130, 210}},
+                    {"cut 0,80 60,140", "cut 60,140 120,200"}}});
+}
+
+TEST(SliceInput, CountsNoSliceInAPieceThatTheSameMoveHasCutAway)
+{
+    LevelDesign hook = squareLevel();
+    hook.outline = {{0, 0},     {340, 0},  {340, 300}, {100, 300}, {100, 260},
+                    {300, 260}, {300, 20}, {200, 20},  {200, 200}, {0, 200}};
+    expectAnswers(hook, {{"the bridge first", {{250, -10}, {250, 320}}, {"cut 250,0 250,20"}},
+                         {"the hook first", {{250, 320}, {250, -10}}, {"cut 250,300 250,260", "cut 250,20 250,0"}}});
+}
+
+TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)
+{
+    LevelDesign slit = squareLevel();
+    slit.outline = {{0, 0}, {100, 0}, {100, 180}, {110, 180}, {110, 0}, {200, 0}, {200, 200}, {0, 200}};
+    expectAnswers(slit, {{"leftwards", {{95, 150}, {85, 150}, {60, 150}, {-10, 150}}, {"cut 100,150 0,150"}},
+                         {"rightwards", {{115, 150}, {125, 150}, {150, 150}, {210, 150}}, {"cut 110,150 200,150"}}});
 }
 
 TEST(SliceInput, StopsAtARefusalAndRepeatsABlockedOneNearItsEdge)

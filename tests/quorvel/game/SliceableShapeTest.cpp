@@ -118,8 +118,10 @@ TEST(SliceableShape, DoesNotShowTheRulesASliceInAPieceThatHasJustBeenCutAway)
     const EventRecorder judged(game.shapeObject(), ShapeSlicingEvent::SHAPE_SLICING);
 
     game.drag({{95, 223}, {195, -17}});
+    const std::array cutAway{Point{140, 115}, Point{187.92, 0}};
 
-    EXPECT_THAT(game.answers, ElementsAre("cut 104.58,200 129.58,140", "OutsideShape 140,115 187.92,0"));
+    EXPECT_THAT(game.answers, ElementsAre("cut 104.58,200 129.58,140"));
+    EXPECT_EQ(game.shape().slice(cutAway).sliceFailData, SliceFailure::OutsideShape);
     EXPECT_EQ(judged.count(), 1);
 }
 

@@ -18,7 +18,8 @@ public:
 
     virtual bool pointIsInside(Point point) const = 0;
 
-    /// Fills the list with where a movement meets the outline, in no order. A vertex is listed for both of its edges.
+    /// Fills the list with where a movement meets the outline, in no order. A reflex corner that it only touches is
+    /// listed twice, a convex one never.
     virtual void getSliceIntersections(Point from, Point to, std::vector<Point>& crossings) = 0;
 };
 

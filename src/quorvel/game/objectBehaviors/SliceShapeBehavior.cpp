@@ -23,7 +23,7 @@ constexpr double MIN_STEP = 1;
 
 constexpr std::size_t USUAL_MOST_CROSSINGS = 16;
 
-/// A vertex is crossed once for each of its edges, so there may be several.
+/// A reflex corner that the movement touches is met twice, so there may be several.
 bool dropMatches(std::vector<Point>& crossings, Point point)
 {
     return std::erase_if(crossings,
@@ -159,8 +159,9 @@ void SliceShapeBehavior::findCrossings(Point from, Point to)
         prependLineCrossings(*_lastIntersection, to);
     else if (_crossings.empty())
         lookBehindFinger(from, to);
-    else
-        settleStartOnOutline(from, to);
+    else if (!settleStartOnOutline(from, to) && isWithin(from))
+        // With no slice to go on with, the way out of the shape starts nothing; a slice starts where it comes back.
+        _crossings.erase(_crossings.begin());
 }
 
 void SliceShapeBehavior::findCrossingsInOrder(Point from, Point to, std::vector<Point>& crossings)
@@ -169,26 +170,28 @@ void SliceShapeBehavior::findCrossingsInOrder(Point from, Point to, std::vector<
     std::ranges::sort(crossings, {}, [from](Point crossing) { return Geometry::distanceSquared(from, crossing); });
 }
 
-/// A finger that came down just inside an edge meant to start at that edge.
+/// A finger that came down just inside an edge meant to start at that edge, and not at the far side of a notch behind
+/// it.
 void SliceShapeBehavior::lookBehindFinger(Point from, Point to)
 {
     if (!_shapeBehavior->pointIsInside(from) || !_shapeBehavior->pointIsInside(to))
         return;
-    _shapeBehavior->getSliceIntersections(to, getExtendedPoint(to, from, _slicePadding), _crossings);
+    findCrossingsInOrder(to, getExtendedPoint(to, from, _slicePadding), _crossings);
     if (!_crossings.empty())
         _crossings.resize(1);
 }
 
-/// The step before ended right on the outline and has dealt with that crossing. It counts again only as a way in,
-/// or every cut that ends on a whole pixel would be followed by a refused slice.
-void SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
+/// False unless the step starts on the outline. The step before ended there and has dealt with that crossing. It
+/// counts again only as a way in, or every cut that ends on a whole pixel would be followed by a refused slice.
+bool SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
 {
     const Point first = _crossings.front();
     if (!dropMatches(_crossings, from))
-        return;
+        return false;
     const Point next = _crossings.empty() ? to : _crossings.front();
     if (_shapeBehavior->pointIsInside((from + next) / 2))
         _crossings.insert(_crossings.begin(), first);
+    return true;
 }
 
 /// The slice runs straight from its start whatever way the finger took, so it may cross a notch of the outline.
@@ -207,6 +210,9 @@ bool SliceShapeBehavior::cutPairs()
 {
     for (std::size_t index = 0; index + 1 < _crossings.size(); index += 2) {
         const std::array pair{_crossings[index], _crossings[index + 1]};
+        // An earlier slice of this step has cut away the piece that the pair crossed.
+        if (!isOnOutline(pair.front()) || !isOnOutline(pair.back()))
+            continue;
         const std::optional<SliceFailure> failure = _shapeBehavior->slice(pair).sliceFailData;
         if (!failure) {
             gameObject().dispatchEvent(SliceEvent(SliceEvent::SLICE_COMPLETED, pair));
@@ -217,6 +223,17 @@ bool SliceShapeBehavior::cutPairs()
             return false;
     }
     return true;
+}
+
+bool SliceShapeBehavior::isOnOutline(Point point) const
+{
+    return OutlineGeometry::edgePosition(point, _shapeBehavior->points()) >= 0;
+}
+
+/// Inside and off the outline. A point on the outline may test as inside, as at a corner that a step only touches.
+bool SliceShapeBehavior::isWithin(Point point) const
+{
+    return _shapeBehavior->pointIsInside(point) && !isOnOutline(point);
 }
 
 void SliceShapeBehavior::drawSlice(Point start, Point finger)

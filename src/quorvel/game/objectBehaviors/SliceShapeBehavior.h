@@ -47,9 +47,11 @@ private:
     void findCrossings(Point from, Point to);
     void findCrossingsInOrder(Point from, Point to, std::vector<Point>& crossings);
     void lookBehindFinger(Point from, Point to);
-    void settleStartOnOutline(Point from, Point to);
+    bool settleStartOnOutline(Point from, Point to);
     void prependLineCrossings(Point start, Point finger);
     bool cutPairs();
+    bool isOnOutline(Point point) const;
+    bool isWithin(Point point) const;
     void drawSlice(Point start, Point finger);
     void dropSlice();
     void announceFailure(std::span<const Point> slicePoints, SliceFailure failure);

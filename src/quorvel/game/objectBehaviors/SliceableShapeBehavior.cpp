@@ -123,13 +123,9 @@ bool SliceableShapeBehavior::pointIsInside(Point point) const
 
 void SliceableShapeBehavior::getSliceIntersections(Point from, Point to, std::vector<Point>& crossings)
 {
-    crossings.clear();
     const Rectangle reach = Rectangle::at(from).united(to).grown(OutlineGeometry::TOLERANCE);
     const int count = _polygonShape->getSegmentsInBounds(reach, _boundsSegments);
-    for (const int edge : std::span(_boundsSegments).first(count)) {
-        if (const auto crossing = OutlineGeometry::crossing(from, to, points()[edge], Polygon::edgeEnd(points(), edge)))
-            crossings.push_back(*crossing);
-    }
+    OutlineGeometry::findCrossings(from, to, points(), std::span(_boundsSegments).first(count), crossings);
 }
 
 ShapeSliceData SliceableShapeBehavior::getSliceData(std::span<const Point> slicePoints) const
