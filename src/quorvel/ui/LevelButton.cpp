@@ -10,9 +10,14 @@ namespace quorvel {
 
 namespace {
 
-constexpr Rectangle SHAPE_AREA{16, 12, 68, 56};
-constexpr Point BADGE_CENTER{83, 63};
-constexpr double BADGE_RADIUS = 14;
+/// Nested in the corner: it shares the centre of the corner's rounding.
+constexpr Point BADGE_CENTER = LevelButton::SIZE - Point{Theme::CORNER_RADIUS, Theme::CORNER_RADIUS};
+constexpr double BADGE_RADIUS = 13;
+constexpr double BADGE_RING = 2.5;
+constexpr double SHAPE_SIZE = 56;
+/// Left of the badge and clear of it, so that no silhouette runs under it and their edges stay apart on a small screen
+/// too.
+constexpr Rectangle SHAPE_AREA{BADGE_CENTER.x - BADGE_RADIUS - 4 - SHAPE_SIZE, 12, SHAPE_SIZE, SHAPE_SIZE};
 
 Ref<Shape> disc(double radius, std::uint32_t color)
 {
@@ -35,9 +40,11 @@ Ref<Sprite> drawState(double veil)
     area.drawRect(SHAPE_AREA);
 
     auto& badge = state->place("sliceCountBackgroundContainer", make<Container>(), BADGE_CENTER);
-    badge.place("background", disc(BADGE_RADIUS + 2.5, Theme::RAISED));
+    badge.place("background", disc(BADGE_RADIUS + BADGE_RING, Theme::RAISED));
     badge.place("face", disc(BADGE_RADIUS, Theme::INK));
-    auto& count = state->place("sliceCountTextField", Theme::label({Theme::TAG.size, Theme::DARK_INK}, "", 34));
+    // As wide as the badge, so that the button ends where its panel does.
+    const double countWidth = 2 * (BADGE_RADIUS + BADGE_RING);
+    auto& count = state->place("sliceCountTextField", Theme::label({Theme::TAG.size, Theme::DARK_INK}, "", countWidth));
     count.setPosition(BADGE_CENTER - count.getBounds().center());
     return state;
 }
@@ -51,7 +58,7 @@ void layOut(Clip& clip)
     auto& locked = clip.place("disabledState", drawState(0));
     locked.child("backgroundContainer").setAlpha(0.16);
     locked.child("shapeContainer").setAlpha(0.3);
-    locked.place("lock", make<Icon>(Icon::LOCK, Theme::SOFT_INK, 24), LevelButton::SIZE / 2);
+    locked.place("lock", make<Icon>(Icon::LOCK, Theme::SOFT_INK, 24), SHAPE_AREA.center());
 }
 
 void tintBackground(const Container& state, std::string_view containerName, std::uint32_t color)

@@ -48,10 +48,33 @@ bool overlap(const Rectangle& first, const Rectangle& second)
            second.top() < first.bottom();
 }
 
+/// Hides or shows a level button's silhouette and badge in every look.
+void showParts(const LevelButton& button, bool silhouette, bool badge)
+{
+    for (const auto& state : {button.upState, button.overState, button.downState, button.disabledState}) {
+        auto& look = dynamic_cast<Container&>(*state);
+        look.child("shapeContainer").setVisible(silhouette);
+        look.child("sliceCountBackgroundContainer").setVisible(badge);
+        look.child("sliceCountTextField").setVisible(badge);
+    }
+}
+
+bool showsBadge(const LevelButton& button)
+{
+    return dynamic_cast<Container&>(*button.upState).child("sliceCountTextField").visible();
+}
+
 struct StageSize {
     int width;
     int height;
 };
+
+const auto STAGE_SIZES = testing::Values(StageSize{480, 800}, StageSize{270, 600}, StageSize{640, 360});
+
+std::string stageSizeName(const testing::TestParamInfo<StageSize>& size)
+{
+    return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+}
 
 class ScreenRules : public testing::TestWithParam<StageSize> {
 protected:
@@ -125,11 +148,59 @@ TEST_P(ScreenRules, EveryControlFitsAFingerAndEveryTextCanBeRead)
               game.mainMenu().webLinkButton.getBounds(host.stage()).top());
 }
 
-INSTANTIATE_TEST_SUITE_P(On, ScreenRules,
-                         testing::Values(StageSize{480, 800}, StageSize{270, 600}, StageSize{640, 360}),
-                         [](const auto& size) {
-                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(On, ScreenRules, STAGE_SIZES, stageSizeName);
+
+class LevelButtonRules : public testing::TestWithParam<StageSize> {
+protected:
+    /// What the window shows with just these parts of the levels' buttons.
+    Ref<BitmapData> windowShowing(std::span<const std::string_view> levelIDs, bool silhouettes, bool badges)
+    {
+        for (const std::string_view levelID : levelIDs)
+            showParts(game.levelButton(levelID), silhouettes, badges);
+        host.runFrames();
+        return host.window().clone();
+    }
+
+    GameRun game{{.width = GetParam().width, .height = GetParam().height, .levelsWon = GameRunOptions::ALL_LEVELS}};
+    TestHost& host = game.host;
+};
+
+/// A part covers the pixels that change when it alone is shown; pixels that both touch count as an overlap.
+TEST_P(LevelButtonRules, NoBadgeCoversASilhouette)
+{
+    std::vector<std::string_view> badged;
+    for (const LevelDesign& design : levelCatalogue()) {
+        if (showsBadge(game.levelButton(design.id)))
+            badged.push_back(design.id);
+    }
+    ASSERT_EQ(std::ssize(badged), std::ranges::count_if(levelCatalogue(), &LevelDesign::stateSaved));
+
+    const Ref<BitmapData> silhouettes = windowShowing(badged, true, false);
+    const Ref<BitmapData> badges = windowShowing(badged, false, true);
+    const Ref<BitmapData> neither = windowShowing(badged, false, false);
+    for (const std::string_view levelID : badged) {
+        SCOPED_TRACE(levelID);
+        const Rectangle bounds = game.levelButton(levelID).getBounds(host.stage());
+        const PixelRect area = PixelRect::around(bounds).intersected(host.window().area());
+        int silhouettePixels = 0;
+        int badgePixels = 0;
+        int sharedPixels = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const bool silhouette = silhouettes->getPixel(x, y) != neither->getPixel(x, y);
+                const bool badge = badges->getPixel(x, y) != neither->getPixel(x, y);
+                silhouettePixels += static_cast<int>(silhouette);
+                badgePixels += static_cast<int>(badge);
+                sharedPixels += static_cast<int>(silhouette && badge);
+            }
+        }
+        EXPECT_GT(silhouettePixels, 0);
+        EXPECT_GT(badgePixels, 0);
+        EXPECT_EQ(sharedPixels, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, LevelButtonRules, STAGE_SIZES, stageSizeName);
 
 TEST(HeadsUpDisplay, CoversNoLevelsShape)
 {
