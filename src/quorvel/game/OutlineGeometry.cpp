@@ -54,18 +54,13 @@ bool runsAlong(Point from, Point to, Point edgeStart, Point edgeEnd)
     return bothOnLine(edgeStart, edgeEnd, from, to) || bothOnLine(from, to, edgeStart, edgeEnd);
 }
 
-bool touchesMovement(Point vertex, Point from, Point to)
-{
-    return distanceToSegment(vertex, from, to) < TOLERANCE;
-}
-
 /// Where a movement meets an edge: at the very vertex, if it touches one. One along the edge does not meet it.
 std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeEnd)
 {
     if (runsAlong(from, to, edgeStart, edgeEnd))
         return std::nullopt;
     for (const Point vertex : {edgeStart, edgeEnd}) {
-        if (touchesMovement(vertex, from, to))
+        if (distanceToSegment(vertex, from, to) < TOLERANCE)
             return vertex;
     }
     for (const Point end : {from, to}) {
@@ -75,27 +70,62 @@ std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeE
     return Intersections::segmentsIntersection(from, to, edgeStart, edgeEnd);
 }
 
-/// How often a movement that touches a vertex crosses the outline there.
-int crossingsAtVertex(Point from, Point to, std::span<const Point> outline, std::size_t vertex)
+/// The nearest point before or after the vertex, by a step of -1 or 1, that lies apart from it. A slice that ends on
+/// a vertex doubles it.
+Point neighbourApart(std::span<const Point> outline, std::size_t vertex, std::ptrdiff_t step)
 {
-    const Point before = outline[(vertex + outline.size() - 1) % outline.size()];
-    const Point corner = outline[vertex];
-    const Point after = Polygon::edgeEnd(outline, vertex);
+    const auto count = std::ssize(outline);
+    auto index = static_cast<std::ptrdiff_t>(vertex);
+    for (std::ptrdiff_t tries = 1; tries < count; ++tries) {
+        index = (index + step + count) % count;
+        if (!touch(outline[index], outline[vertex]))
+            break;
+    }
+    return outline[index];
+}
 
-    // Along an edge, it meets the outline where it leaves that edge for the next.
-    const bool alongBefore = runsAlong(from, to, before, corner);
-    const bool alongAfter = runsAlong(from, to, corner, after);
-    if (alongBefore || alongAfter)
-        return alongBefore == alongAfter ? 0 : 1;
+struct Corner {
+    Point before;
+    Point vertex;
+    Point after;
 
-    const Point direction = to - from;
-    const bool passesBetween = (Geometry::crossProduct(direction, before - corner) > 0) !=
-                               (Geometry::crossProduct(direction, after - corner) > 0);
-    if (passesBetween)
-        return 1;
-    // A clockwise outline turns right at a convex corner.
-    const bool isConvex = Geometry::crossProduct(corner - before, after - corner) > 0;
-    return isConvex ? 0 : 2;
+    Corner(std::span<const Point> outline, std::size_t vertex)
+        : before(neighbourApart(outline, vertex, -1)), vertex(outline[vertex]),
+          after(neighbourApart(outline, vertex, 1))
+    {
+    }
+
+    bool isMetBy(Point from, Point to) const { return distanceToSegment(vertex, from, to) < TOLERANCE; }
+
+    /// How often a movement that meets it crosses the outline there.
+    int crossingsBy(Point from, Point to) const
+    {
+        // Along an edge, it meets the outline where it leaves that edge for the next.
+        const bool alongBefore = runsAlong(from, to, before, vertex);
+        const bool alongAfter = runsAlong(from, to, vertex, after);
+        if (alongBefore || alongAfter)
+            return alongBefore == alongAfter ? 0 : 1;
+
+        const Point direction = to - from;
+        const bool passesBetween = (Geometry::crossProduct(direction, before - vertex) > 0) !=
+                                   (Geometry::crossProduct(direction, after - vertex) > 0);
+        if (passesBetween)
+            return 1;
+        // A clockwise outline turns right at a convex corner.
+        const bool isConvex = Geometry::crossProduct(vertex - before, after - vertex) > 0;
+        return isConvex ? 0 : 2;
+    }
+};
+
+/// How often a movement crosses the outline at a vertex, if it meets it there.
+std::optional<int> crossingsAtVertex(Point from, Point to, std::span<const Point> outline, std::size_t vertex)
+{
+    const Corner corner(outline, vertex);
+    if (!corner.isMetBy(from, to))
+        return std::nullopt;
+    // The first copy of a doubled vertex answers for both.
+    const bool isCopy = touch(outline[(vertex + outline.size() - 1) % outline.size()], corner.vertex);
+    return isCopy ? 0 : corner.crossingsBy(from, to);
 }
 
 } // namespace
@@ -131,21 +161,25 @@ void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point>
     crossings.clear();
     for (const int edge : edges) {
         const Point start = outline[edge];
-        const Point end = Polygon::edgeEnd(outline, edge);
-        if (touchesMovement(start, from, to)) {
-            crossings.insert(crossings.end(), crossingsAtVertex(from, to, outline, edge), start);
+        if (const auto count = crossingsAtVertex(from, to, outline, edge)) {
+            crossings.insert(crossings.end(), *count, start);
             continue;
         }
         // Both edges of a vertex meet the movement there. The one that leaves it answers for it, when it is listed.
-        if (touchesMovement(end, from, to)) {
-            const int next = static_cast<int>((edge + 1) % outline.size());
-            if (std::ranges::find(edges, next) == edges.end())
-                crossings.insert(crossings.end(), crossingsAtVertex(from, to, outline, next), end);
+        const std::size_t next = (edge + 1) % outline.size();
+        if (const auto count = crossingsAtVertex(from, to, outline, next)) {
+            if (std::ranges::find(edges, static_cast<int>(next)) == edges.end())
+                crossings.insert(crossings.end(), *count, outline[next]);
             continue;
         }
-        if (const auto met = crossing(from, to, start, end))
+        if (const auto met = crossing(from, to, start, outline[next]))
             crossings.push_back(*met);
     }
+}
+
+bool OutlineGeometry::leavesOutline(Point start, Point end, std::span<const Point> outline)
+{
+    return distanceToOutline((start + end) / 2, outline) > ROUNDING_ERROR;
 }
 
 bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> outline)

@@ -27,6 +27,9 @@ public:
     static void findCrossings(Point from, Point to, std::span<const Point> outline, std::span<const int> edges,
                               std::vector<Point>& crossings);
 
+    /// Whether the line between two points of the outline leaves it, if only by a hair, instead of running along it.
+    static bool leavesOutline(Point start, Point end, std::span<const Point> outline);
+
     /// Whether the line meets the outline nowhere but at its own ends.
     static bool isChord(Point start, Point end, std::span<const Point> outline);
 };

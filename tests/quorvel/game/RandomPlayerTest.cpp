@@ -41,6 +41,12 @@ bool isSimple(Outline points)
     return count >= 3;
 }
 
+bool isCutOrRefusalByARule(std::string_view answer)
+{
+    return answer.starts_with("cut ") || answer.starts_with("Invalid ") || answer.starts_with("Blocked ") ||
+           answer.starts_with("Broken ");
+}
+
 /// Drags at random over one level, and holds the game to its promises after every move and every frame.
 class RandomPlayer {
 public:
@@ -123,14 +129,36 @@ private:
         for (int move = 0; move <= moves; ++move)
             path.push_back(first + way * (2.0 * move / moves - 1));
         const bool wholePixels = chance(0.4);
-        const bool mustBeAnswered = passesThrough(first - way, first + way, wholePixels ? 2 : 0.001);
+        const bool mustBeAnswered = passesThrough(first - way, first + way, wholePixels ? 2 : 0.5);
+
+        // Off whole pixels and clear of every edge, it is a clean swipe: only a rule may refuse it.
+        const bool mustBeCut =
+            !wholePixels && !runsAlongAnEdge(first, second) && passesThrough(first - way, first + way, 1);
 
         const int slicesBefore = _game.stats().sliceCount();
+        const std::size_t answersBefore = _game.answers.size();
         follow(path, wholePixels);
+        const std::string swiped =
+            testing::PrintToString(Outline{path.front(), path.back()}) + " in " + std::to_string(moves) + " moves";
         if (mustBeAnswered) {
-            EXPECT_GT(_game.stats().sliceCount(), slicesBefore)
-                << testing::PrintToString(Outline{path.front(), path.back()}) << " in " << moves << " moves";
+            EXPECT_GT(_game.stats().sliceCount(), slicesBefore) << swiped;
         }
+        if (mustBeCut) {
+            for (const std::string& answer : std::span(_game.answers).subspan(answersBefore))
+                EXPECT_TRUE(isCutOrRefusalByARule(answer)) << answer << " for " << swiped;
+        }
+    }
+
+    bool runsAlongAnEdge(Point first, Point second) const
+    {
+        const auto isOnLine = [&](Point point) {
+            return std::abs(Geometry::crossProduct((second - first).withLength(1), point - first)) < 1e-3;
+        };
+        for (std::size_t edge = 0; edge < outline().size(); ++edge) {
+            if (isOnLine(outline()[edge]) && isOnLine(Polygon::edgeEnd(outline(), edge)))
+                return true;
+        }
+        return false;
     }
 
     void zigzag()

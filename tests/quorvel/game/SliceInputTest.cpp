@@ -47,7 +47,20 @@ TEST(SliceInput, TurnsDragsOverASquareIntoSlices)
          {"out at a corner", {{-20, 90}, {100, 150}, {220, 210}}, {"cut 0,100 200,200"}},
          {"resting on both edges", {{-1, 50}, {0, 50}, {1, 50}, {199, 50}, {200, 50}, {201, 50}}, {"cut 0,50 200,50"}},
          {"resting on corners", {{-1, -1}, {0, 0}, {1, 1}, {199, 199}, {200, 200}, {201, 201}}, {"cut 0,0 200,200"}},
+         {"stopping a hair past a corner", {{-10, -5e-7}, {3e-6, 0}, {100, 50}, {210, 105}}, {"cut 0,0 200,100"}},
+         {"grazing a corner", {{190, -10}, {210, 10.0003}}, {}},
          {"resting a hair inside", {{-1, 50}, {1e-9, 50}, {200 - 1e-9, 50}, {202, 50}}, {"cut 0,50 200,50"}}});
+}
+
+TEST(SliceInput, CrossesOnceACornerThatACutHasDoubled)
+{
+    PlayedLevel game({squareLevel()});
+    game.drag({{-10, -10}, {5, 5}, {190, 100}, {210, 100}});
+    ASSERT_THAT(game.outline(), ElementsAre(Point{0, 0}, Point{0, 0}, Point{200, 100}, Point{200, 200}, Point{0, 200}));
+
+    game.drag({{-10, -10}, {210, 210}});
+
+    EXPECT_THAT(game.answers, ElementsAre("cut 0,0 200,100", "cut 0,0 200,200"));
 }
 
 TEST(SliceInput, CrossesATriangleAtItsTip)
@@ -64,6 +77,7 @@ TEST(SliceInput, TurnsDragsOverAConcaveShapeIntoSlices)
                   {{"across both arms", {{-10, 50}, {210, 50}}, {"cut 0,50 60,50", "cut 140,50 200,50"}},
                    {"out and in again", {{30, 50}, {170, 50}, {210, 50}}, {"cut 140,50 200,50"}},
                    {"on from a corner that it touches", {{-40, -50}, {60, 0}, {240, 90}}, {"cut 140,40 200,70"}},
+                   {"grazing a corner on the way", {{-40, -49.9998}, {240, 90.0002}}, {"cut 140,40 200,70"}},
                    {"the line swings over the notch",
                     {{-10, 50}, {30, 50}, {30, 170}, {170, 170}},
                     {"cut 0,50 60,92.35", "canceled 127.5,140 170,170"}},

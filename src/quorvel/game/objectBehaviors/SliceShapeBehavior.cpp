@@ -137,7 +137,8 @@ void SliceShapeBehavior::moveSlice(Point position)
     dropSlice();
     if (!cutPairs() || _crossings.empty())
         return;
-    if (!pointsMatch(_crossings.back(), finger) && _shapeBehavior->pointIsInside(finger))
+    // A finger that rests on the outline starts the slice when it moves on.
+    if (!pointsMatch(_crossings.back(), finger) && isWithin(finger))
         drawSlice(_crossings.back(), finger);
 }
 
@@ -218,6 +219,10 @@ bool SliceShapeBehavior::cutPairs()
             gameObject().dispatchEvent(SliceEvent(SliceEvent::SLICE_COMPLETED, pair));
             continue;
         }
+        // It only grazed a corner, and would have cut off too little to be seen.
+        if (failure == SliceFailure::NoArea &&
+            OutlineGeometry::leavesOutline(pair.front(), pair.back(), _shapeBehavior->points()))
+            continue;
         announceFailure(pair, *failure);
         if (failure != SliceFailure::OutsideShape)
             return false;
