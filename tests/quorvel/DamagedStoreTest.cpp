@@ -1,6 +1,8 @@
 #include "framework/input/Key.h"
+#include "framework/media/SoundManager.h"
 #include "framework/util/ObjectUtility.h"
 #include "platform/storage/Json.h"
+#include "support/Sounds.h"
 #include "support/Testing.h"
 #include "support/quorvel/Cut.h"
 #include "support/quorvel/GameRun.h"
@@ -28,8 +30,39 @@ const StoreFile PROFILE{"Profile.json", R"({"games": [{
 
 const StoreFile RATING{"rating.json", R"({"startingDate": 15e11, "lastRequestDate": 16e11, "rated": false})"};
 
-/// Makes the game write all that it ever writes: its settings, its saved games and the time of a rating request.
-void muteAndWinALevel(const TemporaryFolder& folder)
+constexpr double DEFAULT_EFFECTS_VOLUME = 0.9;
+
+/// What the player should hear of the sound effects: nothing when the stored settings mute them, else the stored volume
+/// where there is one, or else the default. An output plays at most at full volume.
+double effectsVolumeAfter(const std::string& profileContent)
+{
+    Value settings;
+    try {
+        settings = fromJson(profileContent)["settings"];
+    } catch (const std::exception&) {
+        // The file cannot be read at all.
+    }
+    if (settings["soundEffectsMuted"] == Value(true))
+        return 0;
+    const Value& volume = settings["soundEffectsVolume"];
+    return volume.isNumber() && volume.asNumber() >= 0 ? std::min(volume.asNumber(), 1.0) : DEFAULT_EFFECTS_VOLUME;
+}
+
+/// At which volume a sound effect reaches the mixed samples, once the game's own sounds have ended.
+double heardEffectsVolume(GameRun& game)
+{
+    constexpr float LEVEL = 0.5;
+    game.host.runSeconds(1);
+    game.host.takeSamples();
+    SoundManager::playSoundEffect(*steadySound(LEVEL, SAMPLES_PER_FRAME));
+    game.host.runFrames();
+    const std::vector<float> samples = game.host.takeSamples();
+    return samples.empty() ? 0 : samples.front() / LEVEL;
+}
+
+/// Makes the game write all that it ever writes: its settings, its saved games and the time of a rating request. Then
+/// the sound effects must still be heard as loud as the settings say.
+void muteAndWinALevel(const TemporaryFolder& folder, double effectsVolume)
 {
     GameRun game({.width = 48, .height = 80, .storeFolder = folder.path()});
     game.host.tap(game.levelButton("Square"));
@@ -49,6 +82,7 @@ void muteAndWinALevel(const TemporaryFolder& folder)
     game.host.tap(game.wonScreen().mainMenuButton);
     EXPECT_TRUE(game.levelButton("Triangle").enabled());
     EXPECT_THAT(folder.read(PROFILE.name), testing::HasSubstr("Square"));
+    EXPECT_NEAR(heardEffectsVolume(game), effectsVolume, 1e-6);
 }
 
 /// One of the two files is replaced with the given one before the game is played.
@@ -58,7 +92,8 @@ public:
     {
         for (const StoreFile& file : {PROFILE, RATING, _damaged})
             _folder.write(file.name, file.content);
-        runInChildProcess([this] { muteAndWinALevel(_folder); });
+        const double effectsVolume = effectsVolumeAfter(_folder.read(PROFILE.name));
+        runInChildProcess([&] { muteAndWinALevel(_folder, effectsVolume); });
     }
 
     std::vector<std::string> fileNames() const { return _folder.fileNames(); }
@@ -166,10 +201,14 @@ TEST(DamagedStore, AnUnusableFieldOfASavedGameIsNotLost)
     expectNothingLost(PROFILE, {"games", 0, "fromALaterVersion"}, "true");
 }
 
-TEST(DamagedStore, AnUnusableSettingOrRatingFieldIsNotLost)
+TEST(DamagedStore, AnUnusableSettingOrRatingFieldIsNotLostAndSilencesNothing)
 {
+    expectNothingLost(PROFILE, {"settings"}, "{}");
+    expectNothingLost(PROFILE, {"settings", "soundEffectsVolume"}, "null");
+    expectNothingLost(PROFILE, {"settings", "soundEffectsVolume"}, "-1");
     expectNothingLost(PROFILE, {"settings", "soundEffectsVolume"}, R"("text")");
     expectNothingLost(PROFILE, {"settings", "soundEffectsVolume"}, "1e300");
+    expectNothingLost(PROFILE, {"settings", "soundEffectsMuted"}, "true");
     expectNothingLost(PROFILE, {"settings", "language"}, R"("text")");
     expectNothingLost(PROFILE, {"settings", "controlScheme"}, "7");
     expectNothingLost(PROFILE, {"settings", "controlScheme"}, "-1");

@@ -4,16 +4,19 @@
 #include "framework/gameEngine/input/InputControlScheme.h"
 #include "framework/util/SerializationUtility.h"
 
+#include <cmath>
 #include <utility>
 
 namespace framework::inline gameEngine {
 
 namespace {
 
-template <class T>
-Value storedOr(const Value& stored, const T& unset)
+/// A record from an older or a hand-edited file may lack a volume, and one that read as none would silence the game
+/// for good: the next save would store it.
+double volumeOr(const Value& stored, double fallback)
 {
-    return stored.isNull() ? Value(unset) : stored;
+    const double volume = stored.numberOr(fallback);
+    return std::isfinite(volume) && volume >= 0 ? volume : fallback;
 }
 
 } // namespace
@@ -98,11 +101,11 @@ Record GameSettings::serializeToObject(const Value& context) const
 void GameSettings::deserializeFromObject(const Value& record, const Value& context)
 {
     const Record stored = record.asRecord();
-    _musicVolume = storedOr(stored[PROPERTY_MUSIC_VOLUME], UNSET_VOLUME).numberOr(_musicVolume);
-    _musicMuted = storedOr(stored[PROPERTY_MUSIC_MUTED], false).booleanOr(_musicMuted);
-    _soundEffectsVolume = storedOr(stored[PROPERTY_SOUND_EFFECTS_VOLUME], UNSET_VOLUME).numberOr(_soundEffectsVolume);
-    _soundEffectsMuted = storedOr(stored[PROPERTY_SOUND_EFFECTS_MUTED], false).booleanOr(_soundEffectsMuted);
-    _language = storedOr(stored[PROPERTY_LANGUAGE], "").textOr(_language);
+    _musicVolume = volumeOr(stored[PROPERTY_MUSIC_VOLUME], _musicVolume);
+    _musicMuted = stored[PROPERTY_MUSIC_MUTED].booleanOr(_musicMuted);
+    _soundEffectsVolume = volumeOr(stored[PROPERTY_SOUND_EFFECTS_VOLUME], _soundEffectsVolume);
+    _soundEffectsMuted = stored[PROPERTY_SOUND_EFFECTS_MUTED].booleanOr(_soundEffectsMuted);
+    _language = stored[PROPERTY_LANGUAGE].textOr(_language);
     _controlScheme = stored[PROPERTY_CONTROL_SCHEME].integerOr(_controlScheme);
     if (const Value& scheme = stored[PROPERTY_CUSTOM_CONTROL_SCHEME]; scheme.isRecord()) {
         _customControlScheme = SerializationUtility::deserialize<InputControlScheme>(scheme, context);

@@ -38,8 +38,8 @@ public:
 
     Record serializeToObject(const Value& context = {}) const override;
 
-    /// Announces nothing, and throws for anything but a record. A missing volume, flag or language is unset; a missing
-    /// scheme, and any field of the wrong kind, keeps what there was.
+    /// Announces nothing, and throws for anything but a record. A field that is missing, null or of the wrong kind
+    /// keeps what there was, and so does a volume that is not a finite number of at least 0.
     void deserializeFromObject(const Value& record, const Value& context = {}) override;
 
 private:

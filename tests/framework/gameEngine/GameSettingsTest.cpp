@@ -7,6 +7,9 @@
 #include "support/Testing.h"
 #include "support/framework/SmallGame.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace framework;
 
 namespace {
@@ -63,21 +66,33 @@ TEST(GameSettings, SurvivesARestartWithItsCustomScheme)
     EXPECT_NE(copy->customControlScheme(), restored.customControlScheme());
 }
 
-TEST(GameSettings, UnsetsWhatIsMissingAndKeepsWhatIsStoredAsTheWrongKind)
+TEST(GameSettings, KeepsWhatIsMissingOrUnusableAndReadsTheRestAsItStands)
 {
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
     const std::string before = tidied(R"({"musicVolume": 0.5, "musicMuted": true, "soundEffectsVolume": 0.9,
         "soundEffectsMuted": true, "language": "en", "controlScheme": 2, "customControlScheme": null})");
+    const Value unusable[] = {
+        Record{},
+        fromJson(R"({"musicVolume": null, "musicMuted": null, "soundEffectsVolume": null, "soundEffectsMuted": null,
+            "language": null, "controlScheme": null, "customControlScheme": null})"),
+        fromJson(R"({"musicVolume": "loud", "musicMuted": 0, "soundEffectsVolume": [], "soundEffectsMuted": {},
+            "language": 7, "controlScheme": 1e12, "customControlScheme": "mine"})"),
+        Record{{"musicVolume", -1}, {"soundEffectsVolume", INFINITE}},
+        Record{{"musicVolume", std::nan("")}, {"soundEffectsVolume", -INFINITE}}};
+    for (const Value& stored : unusable) {
+        GameSettings gameSettings;
+        gameSettings.deserializeFromObject(fromJson(before));
+        gameSettings.deserializeFromObject(stored);
+        EXPECT_EQ(textOf(gameSettings), before) << stored.toString();
+    }
+
     GameSettings gameSettings;
     gameSettings.deserializeFromObject(fromJson(before));
-
-    gameSettings.deserializeFromObject(fromJson(R"({"musicVolume": "loud", "musicMuted": 0, "soundEffectsVolume": [],
-        "soundEffectsMuted": {}, "language": 7, "controlScheme": 1e12, "customControlScheme": "mine"})"));
     EXPECT_THROW(gameSettings.deserializeFromObject(5), Error);
-    EXPECT_EQ(textOf(gameSettings), before);
-
-    gameSettings.deserializeFromObject(Record{});
-    EXPECT_EQ(textOf(gameSettings), tidied(R"({"musicVolume": null, "musicMuted": false, "soundEffectsVolume": null,
-        "soundEffectsMuted": false, "language": null, "controlScheme": 2, "customControlScheme": null})"));
+    gameSettings.deserializeFromObject(
+        Record{{"musicVolume", 0}, {"soundEffectsVolume", -0.1}, {"language", "de"}, {"controlScheme", -1}});
+    EXPECT_EQ(textOf(gameSettings), tidied(R"({"musicVolume": 0, "musicMuted": true, "soundEffectsVolume": 0.9,
+        "soundEffectsMuted": true, "language": "de", "controlScheme": -1, "customControlScheme": null})"));
 
     gameSettings.deserializeFromObject(Record{{"customControlScheme", Record{{"id", 5}}}});
     EXPECT_EQ(gameSettings.customControlScheme()->id, 0);
