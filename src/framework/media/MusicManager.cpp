@@ -71,6 +71,9 @@ void applySettings()
         music->setGlobalVolume(musicVolume);
     else if (music)
         music->stop();
+    // A fade goes on at the volume it began with, and would be heard until it ends.
+    if (!audible)
+        drop(fadeOutMusic);
     playTrackThatIsDue();
 }
 

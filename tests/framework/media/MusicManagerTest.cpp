@@ -103,3 +103,21 @@ TEST_F(FadingMusic, NeverWaitsForAFadeThatCannotEnd)
     settings().setMusicMuted(false);
     EXPECT_EQ(heardAfter(30), 50) << "The fade was resumed while muted";
 }
+
+TEST_F(FadingMusic, FallsSilentAtOnceWhenMutedAndLeavesNoFadeToComeBack)
+{
+    MusicManager::setMusic(low.get());
+    host.runFrames(6);
+    settings().setMusicMuted(true);
+    EXPECT_EQ(heardAfter(), 0);
+    settings().setMusicMuted(false);
+    EXPECT_EQ(heardAfter(), -50) << "The next track still waited";
+    EXPECT_FALSE(MusicManager::musicIsPlaying(*high));
+
+    MusicManager::stopMusic(true);
+    host.runFrames(6);
+    settings().setMusicVolume(0);
+    EXPECT_EQ(heardAfter(), 0);
+    settings().setMusicVolume(0.5);
+    EXPECT_EQ(heardAfter(40), 0) << "The faded track came back";
+}
