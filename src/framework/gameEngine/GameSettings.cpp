@@ -106,7 +106,7 @@ void GameSettings::deserializeFromObject(const Value& record, const Value& conte
     _soundEffectsVolume = volumeOr(stored[PROPERTY_SOUND_EFFECTS_VOLUME], _soundEffectsVolume);
     _soundEffectsMuted = stored[PROPERTY_SOUND_EFFECTS_MUTED].booleanOr(_soundEffectsMuted);
     _language = stored[PROPERTY_LANGUAGE].textOr(_language);
-    _controlScheme = stored[PROPERTY_CONTROL_SCHEME].integerOr(_controlScheme);
+    _controlScheme = stored[PROPERTY_CONTROL_SCHEME].wholeIntegerOr(_controlScheme);
     if (const Value& scheme = stored[PROPERTY_CUSTOM_CONTROL_SCHEME]; scheme.isRecord()) {
         _customControlScheme = SerializationUtility::deserialize<InputControlScheme>(scheme, context);
         _customControlScheme->id = InputControlScheme::CUSTOM_ID;

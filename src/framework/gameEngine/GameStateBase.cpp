@@ -45,7 +45,7 @@ void GameStateBase::deserializeFromObject(const Value& record, const Value& /*co
     gameTypeID = stored["gameTypeID"].textOr("");
     lastSaved = stored["lastSaved"].isNumber() ? std::optional(stored["lastSaved"].asNumber()) : std::nullopt;
     created = stored["created"].numberOr(created);
-    playCount = stored["playCount"].integerOr(0);
+    playCount = stored["playCount"].wholeIntegerOr(0);
 }
 
 } // namespace framework::inline gameEngine

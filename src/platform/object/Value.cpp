@@ -3,6 +3,7 @@
 #include "platform/object/Class.h"
 #include "platform/object/Numbers.h"
 
+#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -162,6 +163,12 @@ std::string Value::textOr(std::string_view fallback) const
 int Value::integerOr(int fallback) const
 {
     return toInteger(numberOr(fallback)).value_or(fallback);
+}
+
+int Value::wholeIntegerOr(int fallback) const
+{
+    const double number = numberOr(fallback);
+    return number == std::trunc(number) ? integerOr(fallback) : fallback;
 }
 
 std::uint32_t Value::bitsOr(std::uint32_t fallback) const

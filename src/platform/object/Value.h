@@ -96,6 +96,10 @@ public:
     /// The fraction is cut off; a number that does not fit gives the fallback.
     int integerOr(int fallback) const;
 
+    /// For stored counts and numbers that name something: one with a fraction, like one that does not fit, gives the
+    /// fallback.
+    int wholeIntegerOr(int fallback) const;
+
     /// For colours and masks. A negative integer gives its two's complement.
     std::uint32_t bitsOr(std::uint32_t fallback) const;
 

@@ -8,7 +8,7 @@ namespace {
 
 int countOr(const Value& stored, int fallback)
 {
-    const int count = stored.integerOr(fallback);
+    const int count = stored.wholeIntegerOr(fallback);
     return count >= 0 ? count : fallback;
 }
 

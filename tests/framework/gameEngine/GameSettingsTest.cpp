@@ -77,7 +77,7 @@ TEST(GameSettings, KeepsWhatIsMissingOrUnusableAndReadsTheRestAsItStands)
             "language": null, "controlScheme": null, "customControlScheme": null})"),
         fromJson(R"({"musicVolume": "loud", "musicMuted": 0, "soundEffectsVolume": [], "soundEffectsMuted": {},
             "language": 7, "controlScheme": 1e12, "customControlScheme": "mine"})"),
-        Record{{"musicVolume", -1}, {"soundEffectsVolume", INFINITE}},
+        Record{{"musicVolume", -1}, {"soundEffectsVolume", INFINITE}, {"controlScheme", 1.5}},
         Record{{"musicVolume", std::nan("")}, {"soundEffectsVolume", -INFINITE}}};
     for (const Value& stored : unusable) {
         GameSettings gameSettings;
@@ -94,8 +94,14 @@ TEST(GameSettings, KeepsWhatIsMissingOrUnusableAndReadsTheRestAsItStands)
     EXPECT_EQ(textOf(gameSettings), tidied(R"({"musicVolume": 0, "musicMuted": true, "soundEffectsVolume": 0.9,
         "soundEffectsMuted": true, "language": "de", "controlScheme": -1, "customControlScheme": null})"));
 
-    gameSettings.deserializeFromObject(Record{{"customControlScheme", Record{{"id", 5}}}});
-    EXPECT_EQ(gameSettings.customControlScheme()->id, 0);
+    gameSettings.deserializeFromObject(
+        Record{{"customControlScheme", Record{{"id", 5},
+                                              {"mouseDownAction", 1.5},
+                                              {"mouseMoveAction", 2},
+                                              {"keyUpActions", Array{Record{{"key", 65}, {"action", 3.5}}}}}}});
+    EXPECT_EQ(toJson(gameSettings.customControlScheme()->serializeToObject()),
+              tidied(R"({"id": 0, "name": null, "mouseUpAction": 0, "mouseDownAction": 0, "mouseMoveAction": 2,
+                  "keyDownActions": [], "keyUpActions": [{"key": 65, "action": 0}]})"));
 }
 
 } // namespace

@@ -53,6 +53,9 @@ TEST(Value, AnswersTheFallbackOrThrowsForWhatItDoesNotHold)
     EXPECT_EQ(Value("7").numberOr(1), 1);
     EXPECT_EQ(Value(-2.9).integerOr(1), -2);
     EXPECT_EQ(Value(4e9).integerOr(1), 1);
+    EXPECT_EQ(Value(-3).wholeIntegerOr(1), -3);
+    EXPECT_EQ(Value(2.5).wholeIntegerOr(1), 1);
+    EXPECT_EQ(Value(std::nan("")).wholeIntegerOr(1), 1);
     EXPECT_EQ(Value(4e9).bitsOr(1), 4000000000U);
     EXPECT_EQ(Value(-1).bitsOr(1), 0xFFFFFFFF);
     EXPECT_EQ(Value(std::nan("")).bitsOr(1), 1U);

@@ -138,7 +138,10 @@ TEST(GameState, ReadsOlderAndDamagedRecords)
         {Record{{"a", Record{{"slices", 3}, {"areaRatio", 0.25}}}},
          "[{id: a, slices: 3, bestSlices: 3, areaRatio: 0.25, bestAreaRatio: 0.25}]"},
         {Array{Record{{"id", "a"}, {"slices", 1e30}, {"bestSlices", 2}, {"areaRatio", "half"}, {"bestAreaRatio", 0.5}}},
-         "[{id: a, slices: 0, bestSlices: 2, areaRatio: 0, bestAreaRatio: 0.5}]"}};
+         "[{id: a, slices: 0, bestSlices: 2, areaRatio: 0, bestAreaRatio: 0.5}]"},
+        {Array{Record{{"id", "a"}, {"slices", 2.5}}, Record{{"id", "b"}, {"slices", 4}, {"bestSlices", 2.5}}},
+         "[{id: a, slices: 0, bestSlices: 0, areaRatio: 0, bestAreaRatio: 0}, "
+         "{id: b, slices: 4, bestSlices: 4, areaRatio: 0, bestAreaRatio: 0}]"}};
 
     const TestHost host;
     for (const auto& [stored, read] : cases) {

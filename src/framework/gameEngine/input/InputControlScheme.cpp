@@ -16,7 +16,7 @@ InputControlScheme::KeyActions InputControlScheme::deserializeKeyActions(const V
 {
     KeyActions actions;
     for (const Value& record : records.items())
-        actions[record["key"].bitsOr(0)] = record["action"].integerOr(NO_ACTION);
+        actions[record["key"].bitsOr(0)] = record["action"].wholeIntegerOr(NO_ACTION);
     return actions;
 }
 
@@ -38,11 +38,11 @@ Record InputControlScheme::serializeToObject(const Value& /*context*/) const
 
 void InputControlScheme::deserializeFromObject(const Value& record, const Value& /*context*/)
 {
-    id = record["id"].integerOr(CUSTOM_ID);
+    id = record["id"].wholeIntegerOr(CUSTOM_ID);
     name = record["name"].textOr("");
-    mouseUpAction = record["mouseUpAction"].integerOr(NO_ACTION);
-    mouseDownAction = record["mouseDownAction"].integerOr(NO_ACTION);
-    mouseMoveAction = record["mouseMoveAction"].integerOr(NO_ACTION);
+    mouseUpAction = record["mouseUpAction"].wholeIntegerOr(NO_ACTION);
+    mouseDownAction = record["mouseDownAction"].wholeIntegerOr(NO_ACTION);
+    mouseMoveAction = record["mouseMoveAction"].wholeIntegerOr(NO_ACTION);
     keyDownActions = deserializeKeyActions(record["keyDownActions"]);
     keyUpActions = deserializeKeyActions(record["keyUpActions"]);
 }

@@ -144,13 +144,15 @@ TEST_F(SavedGames, AreDeletedAndClearedOnDiskAtOnceWithManualFlush)
 TEST_F(SavedGames, AreReadWithDefaultsForFieldsThatAreMissingOrMakeNoSense)
 {
     auto& storage = start();
-    store(R"([{"lastSaved": 5}, {"id": 7, "gameTypeID": [], "lastSaved": "now", "created": {}, "playCount": 1e12}])");
+    store(R"([{"lastSaved": 5}, {"id": 7, "gameTypeID": [], "lastSaved": "now", "created": {}, "playCount": 1e12},
+        {"lastSaved": 1, "playCount": 2.5}])");
     storage.loadGames();
 
     const auto games = storage.getGames();
-    ASSERT_EQ(games.size(), 2U);
+    ASSERT_EQ(games.size(), 3U);
     EXPECT_NE(games[0]->id.value(), games[1]->id.value());
     EXPECT_EQ(games[1]->playCount, 0);
+    EXPECT_EQ(games[2]->playCount, 0);
     EXPECT_EQ(games[1]->created, host->now());
     EXPECT_EQ(storage.getLastSavedGame(), games[0]);
 }
