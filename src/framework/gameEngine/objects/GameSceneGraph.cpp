@@ -214,6 +214,8 @@ void GameSceneGraph::removeSceneObject(ISceneGraphObject& object)
     _removalQueue.remove(holder->object);
     returnToPool(object);
 
+    if (holder == _walkedTo)
+        _walkedTo = holder->previous;
     Ref<Node> node = unlink(*holder);
     node->object = nullptr;
     node->updateable = nullptr;
@@ -268,15 +270,18 @@ EffectIterator GameSceneGraph::effects() const
 
 void GameSceneGraph::update(double seconds)
 {
-    for (Node* node = _first.get(); node; node = node->next.get()) {
+    _cleared = false;
+    for (Node* node = _first.get(); node; node = _walkedTo ? _walkedTo->next.get() : _first.get()) {
+        _walkedTo = node;
         if (node->updateable)
             node->updateable->update(seconds);
-        // The object may have ended the level, and its node may serve in the next one by now.
-        if (!_first)
+        // The object may have ended the level, and the graph with it.
+        if (_cleared)
             return;
-        if (node->effect && node->effect->completed())
+        if (_walkedTo == node && node->effect && node->effect->completed())
             queueRemoval(*node->effect);
     }
+    _walkedTo = nullptr;
     while (const auto queued = _removalQueue.pop())
         removeSceneObject(**queued);
 
@@ -356,6 +361,7 @@ void GameSceneGraph::clear()
         removeForeground(*_foregrounds.front());
     _removalQueue.clear();
     _dirtyRectangle = {};
+    _cleared = true;
 }
 
 void GameSceneGraph::insertAfter(Node* previous, Ref<Node> node)

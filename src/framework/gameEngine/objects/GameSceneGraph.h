@@ -116,6 +116,12 @@ private:
     Backgrounds _foregrounds;
     Stack<Ref<ISceneGraphObject>> _removalQueue;
     DirtyRectangle _dirtyRectangle;
+
+    /// How far the update walk has got: the node being updated or, once that has left, the last one before it that is
+    /// still held, so that an update may remove any object at once. Null for the front of the list.
+    Node* _walkedTo = nullptr;
+    /// Set by clear(), which ends the walk.
+    bool _cleared = false;
 };
 
 } // namespace framework::inline gameEngine

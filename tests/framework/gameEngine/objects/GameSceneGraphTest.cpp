@@ -6,6 +6,9 @@
 #include "support/EventRecorder.h"
 #include "support/framework/SceneAids.h"
 
+#include <functional>
+#include <map>
+
 using namespace sceneAids;
 using testing::ElementsAre;
 
@@ -231,6 +234,50 @@ TEST_F(GameSceneGraphTest, DoesNotWalkOnIntoTheNextLevelWhenAnObjectEndsThisOne)
     graph->update(STEP);
 
     EXPECT_THAT(takeDiary(), ElementsAre("a.b update", "a.b off", "y.b on", "z.b on"));
+}
+
+TEST_F(GameSceneGraphTest, UpdatesWhatIsLeftOnceWhateverAnUpdateRemovesAtOnceOrAfterTheWalk)
+{
+    using Objects = std::map<std::string, Ref<GameObject>, std::less<>>;
+    const auto removing = [&](const std::vector<std::string>& ids, bool immediately) {
+        return [&, ids, immediately](Objects& objects) {
+            for (const std::string& id : ids)
+                graph->removeObject(*objects[id], immediately);
+        };
+    };
+    const struct {
+        std::function<void(Objects&)> updateOfB;
+        Diary diary;
+    } cases[] = {
+        {removing({"a"}, true), {"a.b update", "b.b update", "a.b off", "c.b update", "sky update"}},
+        {removing({"b"}, true), {"a.b update", "b.b update", "b.b off", "c.b update", "sky update"}},
+        {removing({"c"}, true), {"a.b update", "b.b update", "c.b off", "sky update"}},
+        {removing({"b", "a", "c"}, true), {"a.b update", "b.b update", "b.b off", "a.b off", "c.b off", "sky update"}},
+        {[&](Objects& objects) {
+             graph->removeObject(*objects["b"], true);
+             // It takes the node that b has just left, at the front of the list.
+             create("d", 0);
+         },
+         {"a.b update", "b.b update", "b.b off", "d.b on", "c.b update", "sky update"}},
+        {removing({"a"}, false), {"a.b update", "b.b update", "c.b update", "a.b off", "sky update"}},
+        {removing({"b"}, false), {"a.b update", "b.b update", "c.b update", "b.b off", "sky update"}},
+        {removing({"c"}, false), {"a.b update", "b.b update", "c.b update", "c.b off", "sky update"}}};
+
+    for (const auto& testCase : cases) {
+        graph = make<GameSceneGraph>();
+        graph->createBackground(*backgroundSetup(classOf<Layer>(), "sky"));
+        Objects objects;
+        for (const std::string id : {"a", "b", "c"}) {
+            objects[id] = create(id);
+            objects[id]->getBehaviorByType<Diarist>()->onUpdate = nullptr;
+        }
+        objects["b"]->getBehaviorByType<Diarist>()->onUpdate = [&] { testCase.updateOfB(objects); };
+        takeDiary();
+
+        graph->update(STEP);
+        EXPECT_THAT(takeDiary(), testing::ElementsAreArray(testCase.diary));
+        graph->dispose();
+    }
 }
 
 TEST_F(GameSceneGraphTest, ErasesWhereThingsWereAndAreOrEverythingAfterAnInvalidationOrASort)
