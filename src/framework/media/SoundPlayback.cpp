@@ -90,6 +90,7 @@ void SoundPlayback::fadeOut(double seconds)
         _fadeOutTimer->start();
 }
 
+/// With the fade's factor, so that a volume written during a fade does not sound in full until the next step.
 double SoundPlayback::heardVolume() const
 {
     const bool faded = fadingOut() && _fadeOutTimeElapsed > 0;

@@ -57,6 +57,8 @@ bool runsAlong(Point from, Point to, Point edgeStart, Point edgeEnd)
 /// Where a movement meets an edge: at the very vertex, if it touches one. One along the edge does not meet it.
 std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeEnd)
 {
+    // Along the edge, give or take the rounding of a scaled outline, there is no one place where the two meet; the
+    // edges beside it are met at their shared vertices instead.
     if (runsAlong(from, to, edgeStart, edgeEnd))
         return std::nullopt;
     for (const Point vertex : {edgeStart, edgeEnd}) {

@@ -57,6 +57,7 @@ void LevelProgressBar::setGoal(double goal)
 {
     _goal = goal;
     goalMarker.setVisible(goal > 0);
+    // Along the authored width: the control's measured width takes in the marker's own tag, wherever it stands.
     if (goal > 0)
         goalMarker.setX(goal * SIZE.x);
 }
