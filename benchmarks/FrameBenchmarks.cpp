@@ -1,5 +1,6 @@
 // What the game's frames cost, in copies of the stage. Each figure is the median of several runs of the whole program.
 
+#include "Floor.h"
 #include "FrameMeter.h"
 #include "FreshProcess.h"
 #include "Phone.h"
@@ -138,13 +139,16 @@ FrameCosts restingPauseScreen(GameRun& game)
     return timeFrames(game, 600);
 }
 
-FrameCosts measure(const Scenario& scenario, int runs)
+FrameCosts measure(const Scenario& scenario, const std::function<Floor()>& floor, int runs)
 {
     std::vector<FrameCosts> all(runs);
     for (FrameCosts& costs : all) {
         costs = inFreshProcess([&] {
             GameRun game(PHONE);
-            return scenario(game);
+            FrameCosts measured = scenario(game);
+            if (floor)
+                measured.floor = floorCopies(floor);
+            return measured;
         });
     }
     const auto median = [&](double FrameCosts::*figure) {
@@ -153,21 +157,26 @@ FrameCosts measure(const Scenario& scenario, int runs)
         return medianOf(figures);
     };
     return {median(&FrameCosts::mean), median(&FrameCosts::median), median(&FrameCosts::slowest),
-            median(&FrameCosts::secondsPerCopy)};
+            median(&FrameCosts::secondsPerCopy), median(&FrameCosts::floor)};
 }
 
 void report(benchmark::State& state, const FrameCosts& costs, double copies, double limit, const std::string& note = "")
 {
     state.SetIterationTime(copies * costs.secondsPerCopy);
     state.counters = {{"copies", copies}, {"limit", limit}, {"median", costs.median}, {"slowest", costs.slowest}};
+    // A case that paints nothing has no floor to be held against.
+    if (costs.floor > 0) {
+        state.counters["floor"] = costs.floor;
+        state.counters["ratio"] = copies / costs.floor;
+    }
     state.SetLabel((copies <= limit ? "ok " : "OVER ") + note);
 }
 
 /// Neither the dear frames at the start of a case nor the cheap ones at its end are to flatter it.
-void frame(benchmark::State& state, const Scenario& scenario, double limit)
+void frame(benchmark::State& state, const Scenario& scenario, const std::function<Floor()>& floor, double limit)
 {
     while (state.KeepRunning()) {
-        const FrameCosts costs = measure(scenario, 9);
+        const FrameCosts costs = measure(scenario, floor, 9);
         report(state, costs, std::max(costs.mean, costs.median), limit);
     }
 }
@@ -180,7 +189,8 @@ void slowestFrame(benchmark::State& state, double limit)
         for (const LevelDesign& design : levelCatalogue()) {
             if (design.hidden)
                 continue;
-            if (const FrameCosts costs = measure(opening(design.id), 5); costs.slowest > heaviest.slowest) {
+            if (const FrameCosts costs = measure(opening(design.id), cuttingFloor, 5);
+                costs.slowest > heaviest.slowest) {
                 heaviest = costs;
                 heaviestID = design.id;
             }
@@ -193,16 +203,19 @@ void slowestFrame(benchmark::State& state, double limit)
 
 #define CASE(...) BENCHMARK_CAPTURE(__VA_ARGS__)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
 
-CASE(frame, spider, spider, 2);
-CASE(frame, slicingTriangle, slicing("Triangle"), 16);
-CASE(frame, slicingOctagon, slicing("Octagon"), 16);
-CASE(frame, slicingSpider, slicing("Spider"), 16);
-CASE(frame, transitionToLevel, opening("Spider"), 5);
-CASE(frame, transitionToMenu, leavingLevel, 5);
-CASE(frame, pauseFadeIn, pausing, 7);
-CASE(frame, pauseFadeOut, resuming, 7);
-CASE(frame, wonFadeUTurn, winning("UTurn"), 7);
-CASE(frame, wonFadeTriangle, winning("Triangle"), 7);
+const auto PAUSE_FADE = [] { return fadeFloor(0.3); };
+const auto WON_FADE = [] { return fadeFloor(0.5); };
+
+CASE(frame, spider, spider, playFloor, 2);
+CASE(frame, slicingTriangle, slicing("Triangle"), slicingFloor, 16);
+CASE(frame, slicingOctagon, slicing("Octagon"), slicingFloor, 16);
+CASE(frame, slicingSpider, slicing("Spider"), slicingFloor, 16);
+CASE(frame, transitionToLevel, opening("Spider"), transitionFloor, 5);
+CASE(frame, transitionToMenu, leavingLevel, transitionFloor, 5);
+CASE(frame, pauseFadeIn, pausing, PAUSE_FADE, 7);
+CASE(frame, pauseFadeOut, resuming, PAUSE_FADE, 7);
+CASE(frame, wonFadeUTurn, winning("UTurn"), WON_FADE, 7);
+CASE(frame, wonFadeTriangle, winning("Triangle"), WON_FADE, 7);
 CASE(slowestFrame, openingALevel, 90);
-CASE(frame, restingMenu, restingMenu, 0.02);
-CASE(frame, restingPauseScreen, restingPauseScreen, 0.02);
+CASE(frame, restingMenu, restingMenu, nullptr, 0.02);
+CASE(frame, restingPauseScreen, restingPauseScreen, nullptr, 0.02);

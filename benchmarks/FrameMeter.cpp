@@ -18,20 +18,12 @@ double processorTime()
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-template <class Work>
-double secondsFor(const Work& work)
-{
-    const double start = processorTime();
-    work();
-    return processorTime() - start;
-}
-
 } // namespace
 
 FrameMeter::FrameMeter(TestHost& host) : _host(host)
 {
     _host.takeSamples();
-    timeCopies();
+    timeCopies(_host.window().pixels(), _copies);
 }
 
 void FrameMeter::runFrame(const std::function<void()>& input)
@@ -44,7 +36,7 @@ void FrameMeter::runFrame(const std::function<void()>& input)
 
 FrameCosts FrameMeter::finish()
 {
-    timeCopies();
+    timeCopies(_host.window().pixels(), _copies);
     const double copy = medianOf(_copies);
     return {.mean = std::reduce(_frames.begin(), _frames.end()) / static_cast<double>(_frames.size()) / copy,
             .median = medianOf(_frames) / copy,
@@ -52,14 +44,20 @@ FrameCosts FrameMeter::finish()
             .secondsPerCopy = copy};
 }
 
-void FrameMeter::timeCopies()
+double secondsFor(const std::function<void()>& work)
+{
+    const double start = processorTime();
+    work();
+    return processorTime() - start;
+}
+
+void timeCopies(std::span<const std::uint32_t> stage, std::vector<double>& copies)
 {
     constexpr int COPIES = 9;
-    const auto stage = _host.window().pixels();
     // Outside the heap, where it would take memory that the game has got ready, or leave some ready for it.
     static std::array<std::uint32_t, std::size_t{PHONE_WIDTH} * PHONE_HEIGHT> copy;
     for (int count = 0; count < COPIES; ++count) {
-        _copies.push_back(secondsFor([&] {
+        copies.push_back(secondsFor([&] {
             benchmark::DoNotOptimize(std::memcpy(copy.data(), stage.data(), stage.size_bytes()));
             benchmark::ClobberMemory();
         }));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class TestHost;
@@ -11,6 +13,8 @@ struct FrameCosts {
     double median = 0;
     double slowest = 0;
     double secondsPerCopy = 0;
+    /// What bare Cairo needs for the same pixels, in copies, timed in the same process.
+    double floor = 0;
 };
 
 /// Times frames, and copies of the stage right before and after them, so that both meet the same machine.
@@ -27,11 +31,15 @@ public:
     FrameCosts finish();
 
 private:
-    void timeCopies();
-
     TestHost& _host;
     std::vector<double> _frames;
     std::vector<double> _copies;
 };
 
 double medianOf(std::vector<double> values);
+
+/// The processor time that the work takes, in seconds.
+double secondsFor(const std::function<void()>& work);
+
+/// Adds the times of some copies of the stage.
+void timeCopies(std::span<const std::uint32_t> stage, std::vector<double>& copies);
