@@ -108,7 +108,7 @@ std::span<const PixelRect> Stage::paint()
 
     for (const PixelRect& area : _painted.areas()) {
         Canvas canvas(*_screen, area);
-        canvas.clear(_descriptor.stageColor);
+        canvas.clearFirst(_descriptor.stageColor);
         drawOn(canvas, {});
     }
     return _painted.areas();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -93,6 +95,7 @@ Canvas::Canvas(BitmapData& target, const PixelRect& clip)
 
 Canvas::~Canvas()
 {
+    clearIfStillDue();
     cairo_destroy(_context);
     _target.noteChange(_touched);
 }
@@ -120,6 +123,17 @@ void Canvas::clear(std::uint32_t argb)
     cairo_set_operator(_context, CAIRO_OPERATOR_SOURCE);
     setColor(_context, argb, _target.transparent() ? Pixel::of(argb).alpha / 255.0 : 1, {});
     cairo_paint(_context);
+}
+
+void Canvas::clearFirst(std::uint32_t argb)
+{
+    _dueClear = argb;
+}
+
+void Canvas::clearIfStillDue()
+{
+    if (const auto argb = std::exchange(_dueClear, std::nullopt))
+        clear(*argb);
 }
 
 void Canvas::pushWindow(const Rectangle& window, const Matrix& matrix)
@@ -155,6 +169,8 @@ void Canvas::drawBitmap(const BitmapData& bitmap, const DrawOptions& options)
 {
     if (bitmap.inkedArea().empty())
         return;
+    if (covers(bitmap, options))
+        _dueClear.reset();
 
     // Clear pixels cost as much as any. Smoothing spreads the ink by less than one.
     const Rectangle shown =
@@ -185,9 +201,21 @@ void Canvas::blendThrough(const BitmapData& source, int x, int y, const BitmapDa
     cairo_mask_surface(_context, mask._surface, maskX, maskY);
 }
 
+/// Whether the bitmap would put its own pixels, unchanged, in every one of the clip.
+bool Canvas::covers(const BitmapData& bitmap, const DrawOptions& options) const
+{
+    const Matrix& matrix = options.matrix;
+    const bool onWholePixels =
+        matrix.isTranslation() && matrix.tx == std::round(matrix.tx) && matrix.ty == std::round(matrix.ty);
+    return onWholePixels && !bitmap.transparent() && options.colorTransform.isNeutral() &&
+           options.blendMode == BlendMode::NORMAL &&
+           bitmap.area().moved(static_cast<int>(matrix.tx), static_cast<int>(matrix.ty)).intersected(_clip) == _clip;
+}
+
 /// False when there is nothing to draw. A matrix without an inverse would put Cairo into an error state for good.
 bool Canvas::begin(const Rectangle& bounds, const DrawOptions& options)
 {
+    clearIfStillDue();
     const PixelRect reach = PixelRect::around(options.matrix.map(bounds)).intersected(_clip);
     if (reach.empty() || !options.matrix.inverted())
         return false;

@@ -29,6 +29,10 @@ public:
     /// Replaces all pixels inside the clip.
     void clear(std::uint32_t argb);
 
+    /// Clears the clip before anything else is drawn, unless the first drawing is an opaque bitmap that replaces every
+    /// pixel of the clip anyway.
+    void clearFirst(std::uint32_t argb);
+
     /// Keeps all drawing inside a mapped rectangle, until the matching popWindow().
     void pushWindow(const Rectangle& window, const Matrix& matrix);
     void popWindow();
@@ -46,12 +50,15 @@ public:
 
 private:
     bool begin(const Rectangle& bounds, const DrawOptions& options);
+    void clearIfStillDue();
+    bool covers(const BitmapData& bitmap, const DrawOptions& options) const;
     void paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options);
     void fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform);
 
     BitmapData& _target;
     PixelRect _clip;
     PixelRect _touched;
+    std::optional<std::uint32_t> _dueClear;
     _cairo* _context;
 };
 
