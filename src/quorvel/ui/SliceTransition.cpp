@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/drawing/BitmapData.h"
 #include "platform/object/Numbers.h"
@@ -17,6 +18,25 @@
 #include <utility>
 
 namespace quorvel {
+
+namespace {
+
+/// What is left of the area beside a strip that runs across it, at one of its ends.
+PixelRect outside(const PixelRect& area, const PixelRect& strip)
+{
+    PixelRect rest = area;
+    if (strip.left > area.left)
+        rest.right = strip.left;
+    else if (strip.right < area.right)
+        rest.left = strip.right;
+    else if (strip.top > area.top)
+        rest.bottom = strip.top;
+    else
+        rest.top = strip.bottom;
+    return rest;
+}
+
+} // namespace
 
 void SliceTransition::configure(const Value& configuration)
 {
@@ -96,18 +116,32 @@ Ref<DisplayObject> SliceTransition::createSliceShape(std::span<const Point> poly
 {
     // On the picture's own pixels, so that the halves fit together exactly.
     const PixelRect pixels = PixelRect::around(*Polygon::bounds(polygon));
-    const Rectangle area = pixels.toRectangle();
+    // The cut runs from the second corner to the third, across the whole half: only the pixels that it crosses are
+    // partly clear, and the rest is painted as a plain copy.
+    const PixelRect wedge = PixelRect::around(*Polygon::bounds(polygon.subspan(1, 2))).intersected(pixels);
+    const PixelRect core = outside(pixels, wedge);
 
-    const auto outline = make<Shape>();
-    outline->graphics().beginBitmapFill({.bitmap = refTo(picture)});
-    DrawingUtility::drawPolygon(outline->graphics(), polygon);
-    outline->graphics().endFill();
-
-    const auto half = make<BitmapData>(pixels.width(), pixels.height());
-    half->draw(*outline, {.matrix = Matrix::translation(-area.topLeft())});
-    const auto shape = make<Bitmap>(half, PixelSnapping::ALWAYS);
-    shape->setPosition(area.topLeft() + offset);
-    return shape;
+    // Like a bitmap, the half lets the pointer through to the new scene beneath it.
+    const auto half = make<Sprite>();
+    half->setPointerEnabled(false);
+    half->setPosition(pixels.toRectangle().topLeft() + offset);
+    const Point corner = pixels.toRectangle().topLeft();
+    if (!core.empty()) {
+        const auto pixelsOfCore = make<BitmapData>(core.width(), core.height(), Transparency::OPAQUE);
+        pixelsOfCore->copyPixels(picture, core.toRectangle(), {});
+        half->place("core", make<Bitmap>(pixelsOfCore, PixelSnapping::ALWAYS), core.toRectangle().topLeft() - corner);
+    }
+    if (!wedge.empty()) {
+        const auto outline = make<Shape>();
+        outline->graphics().beginBitmapFill({.bitmap = refTo(picture)});
+        DrawingUtility::drawPolygon(outline->graphics(), polygon);
+        outline->graphics().endFill();
+        const auto pixelsOfWedge = make<BitmapData>(wedge.width(), wedge.height());
+        pixelsOfWedge->draw(*outline, {.matrix = Matrix::translation(-wedge.toRectangle().topLeft())});
+        half->place("wedge", make<Bitmap>(pixelsOfWedge, PixelSnapping::ALWAYS),
+                    wedge.toRectangle().topLeft() - corner);
+    }
+    return half;
 }
 
 double SliceTransition::randomMidPoint(double length) const

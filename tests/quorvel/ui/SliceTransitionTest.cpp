@@ -89,6 +89,9 @@ TEST_F(SliceTransitions, SlideTheHalvesApartOnWholePixelsAndOffTheStage)
         ASSERT_EQ(container->childCount(), 3);
         EXPECT_TRUE(isNear(half(0), first, 1));
         EXPECT_TRUE(isNear(half(1), second, 1));
+        // The pointer reaches the new scene through them.
+        for (const int index : {0, 1})
+            EXPECT_NE(host.stage().pointerTargetAt(half(index).center()), container->getChildAt(1 + index));
 
         for (int frame = 2; frame <= 30; ++frame) {
             host.runFrames();
