@@ -169,8 +169,8 @@ void Canvas::drawBitmap(const BitmapData& bitmap, const DrawOptions& options)
 {
     if (bitmap.inkedArea().empty())
         return;
-    if (covers(bitmap, options))
-        _dueClear.reset();
+    if (const PixelRect replaced = replacedBy(bitmap, options); _dueClear && !replaced.empty())
+        clearAround(replaced);
 
     // Clear pixels cost as much as any. Smoothing spreads the ink by less than one.
     const Rectangle shown =
@@ -201,15 +201,36 @@ void Canvas::blendThrough(const BitmapData& source, int x, int y, const BitmapDa
     cairo_mask_surface(_context, mask._surface, maskX, maskY);
 }
 
-/// Whether the bitmap would put its own pixels, unchanged, in every one of the clip.
-bool Canvas::covers(const BitmapData& bitmap, const DrawOptions& options) const
+/// The pixels of the clip that the bitmap would replace with its own, unchanged; empty when there are none.
+PixelRect Canvas::replacedBy(const BitmapData& bitmap, const DrawOptions& options) const
 {
     const Matrix& matrix = options.matrix;
     const bool onWholePixels =
         matrix.isTranslation() && matrix.tx == std::round(matrix.tx) && matrix.ty == std::round(matrix.ty);
-    return onWholePixels && !bitmap.transparent() && options.colorTransform.isNeutral() &&
-           options.blendMode == BlendMode::NORMAL &&
-           bitmap.area().moved(static_cast<int>(matrix.tx), static_cast<int>(matrix.ty)).intersected(_clip) == _clip;
+    if (!onWholePixels || bitmap.transparent() || !options.colorTransform.isNeutral() ||
+        options.blendMode != BlendMode::NORMAL)
+        return {};
+    return bitmap.area().moved(static_cast<int>(matrix.tx), static_cast<int>(matrix.ty)).intersected(_clip);
+}
+
+/// Does the clearing that is due, but for the pixels that are about to be replaced.
+void Canvas::clearAround(const PixelRect& replaced)
+{
+    const auto argb = std::exchange(_dueClear, std::nullopt);
+    const PixelRect& all = _clip;
+    const std::array bands{PixelRect{all.left, all.top, all.right, replaced.top},
+                           PixelRect{all.left, replaced.bottom, all.right, all.bottom},
+                           PixelRect{all.left, replaced.top, replaced.left, replaced.bottom},
+                           PixelRect{replaced.right, replaced.top, all.right, replaced.bottom}};
+    for (const PixelRect& band : bands) {
+        if (band.empty())
+            continue;
+        begin(band.toRectangle(), {});
+        cairo_set_operator(_context, CAIRO_OPERATOR_SOURCE);
+        setColor(_context, *argb, _target.transparent() ? Pixel::of(*argb).alpha / 255.0 : 1, {});
+        cairo_rectangle(_context, band.left, band.top, band.width(), band.height());
+        cairo_fill(_context);
+    }
 }
 
 /// False when there is nothing to draw. A matrix without an inverse would put Cairo into an error state for good.

@@ -29,8 +29,8 @@ public:
     /// Replaces all pixels inside the clip.
     void clear(std::uint32_t argb);
 
-    /// Clears the clip before anything else is drawn, unless the first drawing is an opaque bitmap that replaces every
-    /// pixel of the clip anyway.
+    /// Clears the clip before anything else is drawn, but for the pixels that the first drawing replaces when it is an
+    /// opaque bitmap.
     void clearFirst(std::uint32_t argb);
 
     /// Keeps all drawing inside a mapped rectangle, until the matching popWindow().
@@ -51,7 +51,8 @@ public:
 private:
     bool begin(const Rectangle& bounds, const DrawOptions& options);
     void clearIfStillDue();
-    bool covers(const BitmapData& bitmap, const DrawOptions& options) const;
+    PixelRect replacedBy(const BitmapData& bitmap, const DrawOptions& options) const;
+    void clearAround(const PixelRect& replaced);
     void paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options);
     void fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform);
 

@@ -79,14 +79,12 @@ TEST(Painting, NeverHasAStageOfNoSize)
     EXPECT_EQ(host.colorAt(0, 0), 0x333333U);
 }
 
-/// The stage is not cleared under an opaque bitmap that covers a repainted area, unless it shows through.
-TEST(Painting, ShowsTheStageThroughAnOpaqueBitmapThatDoesNotHideItWholly)
+/// The stage is not cleared under an opaque bitmap, and shows wherever that does not hide it.
+TEST(Painting, ShowsTheStageAroundAndThroughAnOpaqueBitmap)
 {
     const std::function<void(Bitmap&)> cases[] = {
+        [](Bitmap&) {},
         [](Bitmap& bitmap) { bitmap.setAlpha(0.5); },
-        [](Bitmap& bitmap) {
-            bitmap.setPosition({10, 30});
-        },
     };
     for (const auto& arrange : cases) {
         TestHost host({.width = 100, .height = 100});
@@ -95,7 +93,7 @@ TEST(Painting, ShowsTheStageThroughAnOpaqueBitmapThatDoesNotHideItWholly)
         arrange(bitmap);
         auto& spot = host.root().place("spot", disc(0xFFFFFF), {40, 40});
         spot.setUniformScale(0.2);
-        for (const Point place : {Point{40, 40}, Point{30, 30}, Point{20, 70}}) {
+        for (const Point place : {Point{40, 40}, Point{30, 30}, Point{10, 50}, Point{70, 70}, Point{40, 40}}) {
             spot.setPosition(place);
             host.runFrames();
             ASSERT_TRUE(host.windowEqualsFullRepaint()) << place.x << ", " << place.y;
