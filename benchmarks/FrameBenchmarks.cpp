@@ -111,8 +111,7 @@ FrameCosts resuming(GameRun& game)
     return timeTap(game, game.pauseScreen().resumeGameButton);
 }
 
-/// The last piece is still falling behind the screen. The limit has no room for that: Cairo needs 2 to 6 copies to
-/// turn it, on top of the fade's 5 or 6.
+/// The last piece is still falling behind the screen: Cairo needs 2 to 6 copies to turn it, on top of the fade.
 Scenario winning(const char* levelID)
 {
     return [levelID](GameRun& game) {
@@ -210,12 +209,12 @@ CASE(frame, spider, spider, playFloor, 2);
 CASE(frame, slicingTriangle, slicing("Triangle"), slicingFloor, 16);
 CASE(frame, slicingOctagon, slicing("Octagon"), slicingFloor, 16);
 CASE(frame, slicingSpider, slicing("Spider"), slicingFloor, 16);
-CASE(frame, transitionToLevel, opening("Spider"), transitionFloor, 5);
-CASE(frame, transitionToMenu, leavingLevel, transitionFloor, 5);
-CASE(frame, pauseFadeIn, pausing, PAUSE_FADE, 7);
-CASE(frame, pauseFadeOut, resuming, PAUSE_FADE, 7);
-CASE(frame, wonFadeUTurn, winning("UTurn"), WON_FADE, 7);
-CASE(frame, wonFadeTriangle, winning("Triangle"), WON_FADE, 7);
+CASE(frame, transitionToLevel, opening("Spider"), transitionFloor, 3);
+CASE(frame, transitionToMenu, leavingLevel, transitionFloor, 3);
+CASE(frame, pauseFadeIn, pausing, PAUSE_FADE, 4.1);
+CASE(frame, pauseFadeOut, resuming, PAUSE_FADE, 4.1);
+CASE(frame, wonFadeUTurn, winning("UTurn"), WON_FADE, 6);
+CASE(frame, wonFadeTriangle, winning("Triangle"), WON_FADE, 6);
 CASE(slowestFrame, openingALevel, 90);
 CASE(frame, restingMenu, restingMenu, nullptr, 0.02);
 CASE(frame, restingPauseScreen, restingPauseScreen, nullptr, 0.02);
