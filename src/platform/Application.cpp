@@ -56,7 +56,7 @@ void Application::quit()
 
 void Application::start(void (*main)())
 {
-    reservePixelMemory(RESERVED_SCREENS * _stage->screen().pixels().size_bytes());
+    reservePixelMemory(RESERVED_SCREENS * sizeof(std::uint32_t) * _stage->stageWidth() * _stage->stageHeight());
     main();
     _root->dispatchLocally(Event(Event::INIT));
     paint();
@@ -157,7 +157,7 @@ InteractiveObject& Application::keyboardTarget() const
 void Application::paint()
 {
     std::span<const PixelRect> changed;
-    _host.guard([&] { changed = _stage->paint(); });
+    _host.guard([&] { changed = _stage->paint(_host.screen(_stage->stageWidth(), _stage->stageHeight())); });
     if (!changed.empty())
         _host.present(_stage->screen(), changed);
 }

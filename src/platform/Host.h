@@ -2,6 +2,7 @@
 
 #include "platform/geometry/PixelRect.h"
 #include "platform/object/Delivery.h"
+#include "platform/object/Object.h"
 
 #include <exception>
 #include <span>
@@ -18,7 +19,11 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    /// Shows the changed areas of the screen; there is at least one. After a resize they cover all of it.
+    /// What the stage paints into, of the stage's size: the window's own pixels where they can take the painting.
+    /// It is the same bitmap until the host has to change it; a new one is painted whole.
+    virtual Ref<BitmapData> screen(int width, int height) = 0;
+
+    /// Shows the changed areas of the screen; there is at least one. On a new screen they cover all of it.
     virtual void present(const BitmapData& screen, std::span<const PixelRect> changed) = 0;
     virtual void setPointerLook(PointerLook look) = 0;
 

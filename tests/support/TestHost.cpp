@@ -82,12 +82,21 @@ std::vector<float> TestHost::takeSamples()
     return std::exchange(_samples, {});
 }
 
+Ref<BitmapData> TestHost::screen(int width, int height)
+{
+    Ref<BitmapData>& screen = _options.paintsIntoWindow ? _window : _screen;
+    if (!screen || screen->width() != width || screen->height() != height)
+        screen = make<BitmapData>(width, height, Transparency::OPAQUE);
+    return screen;
+}
+
 void TestHost::present(const BitmapData& screen, std::span<const PixelRect> changed)
 {
     if (_window->area() != screen.area())
         _window = make<BitmapData>(screen.width(), screen.height(), Transparency::OPAQUE);
     for (const PixelRect& area : changed) {
-        _window->copyPixels(screen, area.toRectangle(), area.toRectangle().topLeft());
+        if (&screen != _window.get())
+            _window->copyPixels(screen, area.toRectangle(), area.toRectangle().topLeft());
         _presentedPixels += long{area.width()} * area.height();
     }
 }

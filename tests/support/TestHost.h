@@ -14,6 +14,9 @@ struct TestHostOptions {
     std::uint64_t seed = 1;
     /// Empty for a temporary folder of the host's own.
     std::string storeFolder;
+    /// As in the game's own window, the stage paints straight into the window: what it paints shows, presented or
+    /// not. Else it paints into a screen of its own, and the window gets only what was presented.
+    bool paintsIntoWindow = false;
     platform::ApplicationDescriptor descriptor{
         .designWidth = 480, .designHeight = 800, .frameRate = 60, .stageColor = 0x333333};
 };
@@ -80,6 +83,7 @@ public:
     const std::vector<std::string>& openedLinks() const { return _openedLinks; }
     bool hasQuit() const { return _hasQuit; }
 
+    platform::Ref<platform::BitmapData> screen(int width, int height) override;
     void present(const platform::BitmapData& screen, std::span<const platform::PixelRect> changed) override;
     void setPointerLook(platform::PointerLook look) override { _pointerLook = look; }
     std::size_t samplesWanted() override;
@@ -98,6 +102,7 @@ private:
     std::uint64_t _randomState;
     std::vector<double> _queuedRandom;
     double _now = 1'700'000'000'000;
+    platform::Ref<platform::BitmapData> _screen;
     platform::Ref<platform::BitmapData> _window;
     long _presentedPixels = 0;
     std::vector<float> _samples;

@@ -4,6 +4,7 @@
 #include "platform/drawing/Canvas.h"
 #include "platform/events/FocusEvent.h"
 #include "platform/object/Delivery.h"
+#include "platform/object/Error.h"
 
 #include <algorithm>
 
@@ -28,11 +29,11 @@ void collectTabStops(const Container& container, std::vector<InteractiveObject*>
 
 } // namespace
 
-Stage::Stage(const ApplicationDescriptor& descriptor, int width, int height) : _descriptor(descriptor)
+Stage::Stage(const ApplicationDescriptor& descriptor, int width, int height)
+    : _descriptor(descriptor), _width(std::max(width, 1)), _height(std::max(height, 1))
 {
     _stage = this;
     _announcedOnStage = true;
-    createScreen(width, height);
 }
 
 Stage::~Stage()
@@ -42,12 +43,12 @@ Stage::~Stage()
 
 int Stage::stageWidth() const
 {
-    return _screen->width();
+    return _width;
 }
 
 int Stage::stageHeight() const
 {
-    return _screen->height();
+    return _height;
 }
 
 double Stage::fitScale() const
@@ -86,20 +87,23 @@ void Stage::moveFocusByTab(bool backward)
 
 InteractiveObject* Stage::pointerTargetAt(Point point)
 {
-    InteractiveObject* target = _screen->rect().contains(point) ? Container::pointerTargetAt(point) : nullptr;
+    const bool onStage = PixelRect{0, 0, _width, _height}.toRectangle().contains(point);
+    InteractiveObject* target = onStage ? Container::pointerTargetAt(point) : nullptr;
     return target ? target : this;
 }
 
 void Stage::resize(int width, int height)
 {
-    if (std::max(width, 1) == stageWidth() && std::max(height, 1) == stageHeight())
+    if (std::max(width, 1) == _width && std::max(height, 1) == _height)
         return;
-    createScreen(width, height);
+    _width = std::max(width, 1);
+    _height = std::max(height, 1);
     dispatchEvent(Event(Event::RESIZE));
 }
 
-std::span<const PixelRect> Stage::paint()
+std::span<const PixelRect> Stage::paint(Ref<BitmapData> screen)
 {
+    useScreen(std::move(screen));
     collectDamage(_damage, {}, false, true);
     _painted.clear();
     for (const PixelRect& area : _damage.areas())
@@ -114,10 +118,20 @@ std::span<const PixelRect> Stage::paint()
     return _painted.areas();
 }
 
-void Stage::createScreen(int width, int height)
+const BitmapData& Stage::screen() const
 {
-    _screen = make<BitmapData>(std::max(width, 1), std::max(height, 1), Transparency::OPAQUE);
-    _damage.add(_screen->area());
+    if (!_screen)
+        throw Error("The stage has not been painted yet");
+    return *_screen;
+}
+
+void Stage::useScreen(Ref<BitmapData> screen)
+{
+    if (screen->width() != _width || screen->height() != _height || screen->transparent())
+        throw Error("The screen does not fit the stage");
+    if (screen != _screen)
+        _damage.add(screen->area());
+    _screen = std::move(screen);
 }
 
 } // namespace platform

@@ -44,16 +44,21 @@ public:
 
     bool needsPainting() const { return _changed || _changedBelow || !_damage.areas().empty(); }
 
-    /// Repaints what has changed, and tells where. The answer holds until the next call.
-    std::span<const PixelRect> paint();
-    const BitmapData& screen() const { return *_screen; }
+    /// Repaints into the screen what has changed, and tells where: all of it on a screen that it has not painted
+    /// before. The screen has the stage's size. The answer holds until the next call.
+    std::span<const PixelRect> paint(Ref<BitmapData> screen);
+
+    /// What the last painting went into. Throws before the first.
+    const BitmapData& screen() const;
 
 private:
     friend class DisplayObject;
 
-    void createScreen(int width, int height);
+    void useScreen(Ref<BitmapData> screen);
 
     ApplicationDescriptor _descriptor;
+    int _width;
+    int _height;
     Ref<BitmapData> _screen;
     Damage _damage;
     Damage _painted;

@@ -27,6 +27,14 @@ cairo_surface_t* createSurface(int width, int height, Transparency transparency)
     return cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height);
 }
 
+cairo_surface_t* createSurfaceOn(std::span<std::uint32_t> pixels, int width, int height)
+{
+    if (width < 0 || height < 0 || pixels.size() < std::size_t{1} * width * height)
+        throw Error("The pixels do not fill the bitmap");
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24,
+                                               width, height, width * static_cast<int>(sizeof pixels[0]));
+}
+
 cairo_surface_t* decodePng(std::span<const unsigned char> png)
 {
     const auto read = [](void* closure, unsigned char* destination, unsigned length) {
@@ -65,6 +73,11 @@ BitmapData::BitmapData(int width, int height, Transparency transparency, std::ui
         fillRect(rect(), fill);
     else if (transparent())
         _inkedArea = {};
+}
+
+BitmapData::BitmapData(std::span<std::uint32_t> pixels, int width, int height)
+    : BitmapData(createSurfaceOn(pixels, width, height))
+{
 }
 
 BitmapData::BitmapData(std::span<const unsigned char> png) : BitmapData(decodePng(png)) {}

@@ -32,6 +32,9 @@ public:
     /// A side may be 0. Throws for a negative or absurdly large size.
     BitmapData(int width, int height, Transparency transparency = Transparency::TRANSPARENT, std::uint32_t fill = 0);
 
+    /// An opaque surface on pixels that the caller owns, row after row with no gap, and keeps until the bitmap is gone.
+    BitmapData(std::span<std::uint32_t> pixels, int width, int height);
+
     /// Throws unless the bytes are a PNG file.
     explicit BitmapData(std::span<const unsigned char> png);
     ~BitmapData() override;

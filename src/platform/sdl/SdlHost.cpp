@@ -53,6 +53,8 @@ public:
         }
     }
 
+    Ref<BitmapData> screen(int width, int height) override { return _window.screen(width, height); }
+
     void present(const BitmapData& screen, std::span<const PixelRect> changed) override
     {
         _window.show(screen, changed);
@@ -109,14 +111,13 @@ private:
     void frame()
     {
         // Once a frame, however many sizes the window went through while its edge was dragged.
-        const bool spoilt = std::exchange(_windowSpoilt, false);
-        if (spoilt)
+        if (std::exchange(_windowSpoilt, false)) {
             _application.resize(_window.pixelSize().width, _window.pixelSize().height);
+            _window.forgetScreen();
+        }
         _application.frame();
 
         const Stage& stage = _application.stage();
-        if (spoilt)
-            _window.showAll(stage.screen());
         _window.setTakesTyping(stage.focus() && stage.focus()->takesTyping());
     }
 

@@ -40,6 +40,13 @@ Window::Size firstSize(const ApplicationDescriptor& descriptor)
     return SDL_GetDisplayUsableBounds(0, &desktop) == 0 ? Window::fit(design, {desktop.w, desktop.h}) : design;
 }
 
+/// Whether the stage can paint straight into the pixels of the window, as into a screen of that size.
+bool takesPainting(const SDL_Surface& surface, int width, int height)
+{
+    return surface.format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(&surface) && surface.w == width &&
+           surface.h == height && surface.pitch == width * surface.format->BytesPerPixel;
+}
+
 void copyArea(const BitmapData& screen, SDL_Surface& surface, const PixelRect& area)
 {
     const std::uint32_t* source = &screen.pixels()[static_cast<std::size_t>(area.top) * screen.width() + area.left];
@@ -88,27 +95,37 @@ double Window::pixelDensity() const
     return static_cast<double>(pixelSize().width) / std::max(width, 1);
 }
 
+Ref<BitmapData> Window::screen(int width, int height)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    void* pixels = surface && takesPainting(*surface, width, height) ? surface->pixels : nullptr;
+    if (_screen && _screen->width() == width && _screen->height() == height && pixels == _screenPixels)
+        return _screen;
+
+    _screenPixels = pixels;
+    const std::span<std::uint32_t> inPlace(static_cast<std::uint32_t*>(pixels),
+                                           pixels ? std::size_t{1} * width * height : 0);
+    _screen = pixels ? make<BitmapData>(inPlace, width, height) : make<BitmapData>(width, height, Transparency::OPAQUE);
+    return _screen;
+}
+
 void Window::show(const BitmapData& screen, std::span<const PixelRect> areas)
 {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface)
         return;
+    const bool paintedInPlace = screen.pixels().data() == surface->pixels;
     _shownAreas.clear();
     for (const PixelRect& changed : areas) {
         // The window may have shrunk since the stage last heard of it.
         const PixelRect area = changed.intersected({0, 0, surface->w, surface->h});
         if (area.empty())
             continue;
-        copyArea(screen, *surface, area);
+        if (!paintedInPlace)
+            copyArea(screen, *surface, area);
         _shownAreas.push_back({area.left, area.top, area.width(), area.height()});
     }
     SDL_UpdateWindowSurfaceRects(_window, _shownAreas.data(), static_cast<int>(_shownAreas.size()));
-}
-
-void Window::showAll(const BitmapData& screen)
-{
-    const PixelRect all = screen.area();
-    show(screen, {&all, 1});
 }
 
 void Window::setPointerLook(PointerLook look)

@@ -36,8 +36,14 @@ public:
     /// Pixels to one unit of the mouse's coordinates.
     double pixelDensity() const;
 
+    /// The window's own pixels while they have the size and the format of the stage's screen, else a screen that
+    /// show() copies from. Call it again after anything that may have resized the window.
+    Ref<BitmapData> screen(int width, int height);
+
+    /// The next screen is a new one: SDL may have made the window's pixels anew, even at the same size.
+    void forgetScreen() { _screen = nullptr; }
+
     void show(const BitmapData& screen, std::span<const PixelRect> areas);
-    void showAll(const BitmapData& screen);
     void setPointerLook(PointerLook look);
 
     /// While this is off, no input method gets between the keys and the game.
@@ -46,6 +52,9 @@ public:
 private:
     SDL_Window* _window = nullptr;
     SDL_Cursor* _hand = nullptr;
+    Ref<BitmapData> _screen;
+    /// Where the screen paints in place; null for a screen of its own.
+    void* _screenPixels = nullptr;
     std::vector<SDL_Rect> _shownAreas;
 };
 

@@ -7,6 +7,8 @@
 #include "support/TestHost.h"
 #include "support/Testing.h"
 
+#include <numeric>
+
 using namespace platform;
 
 namespace {
@@ -77,6 +79,54 @@ TEST(Painting, NeverHasAStageOfNoSize)
     EXPECT_EQ(resizes.count(), 1);
     EXPECT_EQ(host.window().area(), (PixelRect{0, 0, 1, 1}));
     EXPECT_EQ(host.colorAt(0, 0), 0x333333U);
+}
+
+long areaOf(std::span<const PixelRect> areas)
+{
+    return std::transform_reduce(areas.begin(), areas.end(), 0L, std::plus(),
+                                 [](const PixelRect& area) { return long{area.width()} * area.height(); });
+}
+
+/// A host may hand over the window's own pixels, which hold whatever was there before.
+TEST(Painting, PaintsANewScreenWholeAndRefusesOneThatDoesNotFit)
+{
+    TestHost host({.width = 40, .height = 30});
+    Stage& stage = host.stage();
+    host.root().place("spot", disc(0xFFFFFF), {20, 15});
+    const auto first = make<BitmapData>(40, 30, Transparency::OPAQUE);
+    EXPECT_EQ(areaOf(stage.paint(first)), 40 * 30);
+    EXPECT_EQ(areaOf(stage.paint(first)), 0);
+
+    std::vector<std::uint32_t> windowPixels(std::size_t{40} * 30, 0xFFABCDEF);
+    const auto second = make<BitmapData>(std::span(windowPixels), 40, 30);
+    EXPECT_EQ(areaOf(stage.paint(second)), 40 * 30);
+    EXPECT_TRUE(samePixels(*second, *first));
+    EXPECT_EQ(&stage.screen(), second.get());
+
+    for (const auto& misfit : {make<BitmapData>(30, 40, Transparency::OPAQUE), make<BitmapData>(40, 30)})
+        EXPECT_EQ(errorMessageOf([&] { stage.paint(misfit); }), "The screen does not fit the stage");
+    EXPECT_EQ(errorMessageOf([&] { make<BitmapData>(std::span(windowPixels), 40, 31); }),
+              "The pixels do not fill the bitmap");
+}
+
+TEST(Painting, PaintsStraightIntoTheWindowAndWholeAfterAResize)
+{
+    TestHost host({.width = 100, .height = 100, .paintsIntoWindow = true});
+    auto& spot = host.root().place("spot", disc(0xFFFFFF), {40, 40});
+    host.runFrames();
+    EXPECT_EQ(&host.stage().screen(), &host.window());
+    EXPECT_EQ(host.takePresentedPixels(), 100 * 100);
+
+    spot.setX(60);
+    host.runFrames();
+    EXPECT_LT(host.takePresentedPixels(), 70 * 50);
+    EXPECT_TRUE(host.windowEqualsFullRepaint());
+
+    host.resize(120, 80);
+    host.runFrames();
+    EXPECT_EQ(host.window().area(), (PixelRect{0, 0, 120, 80}));
+    EXPECT_EQ(host.takePresentedPixels(), 120 * 80);
+    EXPECT_TRUE(host.windowEqualsFullRepaint());
 }
 
 /// The stage is not cleared under an opaque bitmap, and shows wherever that does not hide it.

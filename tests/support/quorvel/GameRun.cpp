@@ -46,7 +46,12 @@ void runUntil(TestHost& host, const Condition& isMet)
 } // namespace
 
 GameRun::GameRun(const GameRunOptions& options)
-    : host({options.width, options.height, options.seed, options.storeFolder, Main::descriptor()})
+    : host({.width = options.width,
+            .height = options.height,
+            .seed = options.seed,
+            .storeFolder = options.storeFolder,
+            .paintsIntoWindow = options.paintsIntoWindow,
+            .descriptor = Main::descriptor()})
 {
     if (options.levelsWon > 0)
         host.application().openStoredObject("Profile")->set("games",

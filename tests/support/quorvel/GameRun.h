@@ -22,6 +22,8 @@ struct GameRunOptions {
     std::string storeFolder;
     /// Above 0, the store gets a game in which so many of the recorded levels have been won.
     int levelsWon = 0;
+    /// As TestHostOptions has it.
+    bool paintsIntoWindow = false;
 };
 
 /// The whole program under the test host, showing its main menu. Its services are static: one run to a process.
