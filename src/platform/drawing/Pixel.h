@@ -23,6 +23,9 @@ struct Pixel {
     /// Surfaces store their colours multiplied by their alpha.
     constexpr Pixel premultiplied() const
     {
+        // Most pixels of most pictures are opaque: they are spared three divisions both ways.
+        if (alpha == 255)
+            return *this;
         return {alpha, (red * alpha + 127) / 255, (green * alpha + 127) / 255, (blue * alpha + 127) / 255};
     }
 
@@ -30,6 +33,8 @@ struct Pixel {
     {
         if (alpha == 0)
             return {};
+        if (alpha == 255)
+            return *this;
         const auto restore = [this](std::uint32_t channel) {
             return channel < alpha ? (channel * 255 + alpha / 2) / alpha : 255;
         };

@@ -30,10 +30,9 @@ void recolor(const BitmapData& bitmap, const ColorTransform& transform, std::spa
     const ChannelTable blue = channelTable(transform.blueMultiplier, transform.blueOffset);
     const std::uint32_t impliedAlpha = bitmap.transparent() ? 0 : Pixel::OPAQUE_ALPHA;
 
-    // Our pictures are flat: most pixels repeat the one before.
     std::uint32_t before = 0;
     std::uint32_t after = 0;
-    std::ranges::transform(bitmap.pixels(), result.begin(), [&](std::uint32_t stored) {
+    const auto recolored = [&](std::uint32_t stored) {
         if ((stored | impliedAlpha) != before) {
             before = stored | impliedAlpha;
             const Pixel old = Pixel::of(before).unpremultiplied();
@@ -41,7 +40,22 @@ void recolor(const BitmapData& bitmap, const ColorTransform& transform, std::spa
             after = old.alpha > 0 ? changed.premultiplied().argb() : 0;
         }
         return after;
-    });
+    };
+
+    // Our pictures are flat: most pixels repeat the one before, and a block in which all do is written at once.
+    constexpr std::size_t BLOCK = 16;
+    const std::span<const std::uint32_t> pixels = bitmap.pixels();
+    for (std::size_t start = 0; start < pixels.size(); start += BLOCK) {
+        const std::span<const std::uint32_t> block = pixels.subspan(start, std::min(BLOCK, pixels.size() - start));
+        std::uint32_t differences = 0;
+        for (const std::uint32_t stored : block)
+            differences |= (stored | impliedAlpha) ^ before;
+        const auto out = result.begin() + static_cast<std::ptrdiff_t>(start);
+        if (differences == 0)
+            std::fill_n(out, block.size(), after);
+        else
+            std::ranges::transform(block, out, recolored);
+    }
 }
 
 } // namespace platform

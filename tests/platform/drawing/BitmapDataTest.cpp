@@ -157,6 +157,29 @@ TEST(BitmapData, AppliesColorTransformsBlendModesAndFilters)
     EXPECT_EQ(filtered.getPixel(0, 0), 0x33FF0000U);
 }
 
+/// Runs of one colour, long and short, starting anywhere, are recoloured as each of their pixels would be alone.
+TEST(BitmapData, RecoloursEveryPixelOfAPictureAsItWouldOneAlone)
+{
+    const std::uint32_t colors[] = {0, RED, HALF_RED, 0x20336699, BLUE, 0xFFFFFFFF};
+    BitmapData picture(400, 3);
+    for (int x = 0, run = 1; x < picture.width(); x += run++)
+        picture.fillRect({1.0 * x, 0, 1.0 * run, 3}, colors[run % std::size(colors)]);
+    picture.fillRect({17, 1, 1, 1}, BLUE);
+
+    const DrawOptions fading{.colorTransform = {.redMultiplier = 0.6, .alphaMultiplier = 0.9, .blueOffset = 40}};
+    BitmapData recoloured(picture.width(), picture.height());
+    recoloured.draw(picture, fading);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            BitmapData alone(1, 1);
+            alone.fillRect({0, 0, 1, 1}, picture.getPixel(x, y));
+            BitmapData expected(1, 1);
+            expected.draw(alone, fading);
+            ASSERT_EQ(recoloured.getPixel(x, y), expected.getPixel(0, 0)) << x << ", " << y;
+        }
+    }
+}
+
 TEST(BitmapData, ComesBackFromAPngAndRefusesAnythingElse)
 {
     const TemporaryFolder folder;
