@@ -2,6 +2,7 @@
 
 #include "platform/drawing/BitmapFilter.h"
 #include "platform/drawing/Canvas.h"
+#include "platform/drawing/InkHull.h"
 #include "platform/drawing/Pixel.h"
 #include "platform/object/Error.h"
 
@@ -108,6 +109,13 @@ std::uint32_t BitmapData::getPixel(int x, int y) const
     return transparent() ? Pixel::of(stored).unpremultiplied().argb() : stored | Pixel::OPAQUE_ALPHA;
 }
 
+std::span<const Point> BitmapData::inkHull() const
+{
+    if (!_inkHull)
+        _inkHull = inkHullOf(*this);
+    return *_inkHull;
+}
+
 std::span<const std::uint32_t> BitmapData::pixels() const
 {
     return pixelsOf(_surface);
@@ -173,6 +181,7 @@ void BitmapData::noteChange(const PixelRect& changed)
 {
     if (changed.empty())
         return;
+    _inkHull.reset();
     _inkedArea = _inkedArea.united(changed);
     for (DrawingObserver* observer : _observers)
         observer->onDrawingChanged(changed.toRectangle());

@@ -4,6 +4,7 @@
 #include "platform/geometry/PixelRect.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     /// All pixels outside this area are fully transparent.
     const PixelRect& inkedArea() const { return _inkedArea; }
 
+    /// The convex outline of the ink, as inkHullOf() finds it. It is kept until the pixels change.
+    std::span<const Point> inkHull() const;
+
     /// 0 outside the surface.
     std::uint32_t getPixel(int x, int y) const;
 
@@ -85,6 +89,7 @@ private:
     int _height;
     Transparency _transparency;
     PixelRect _inkedArea = area();
+    mutable std::optional<std::vector<Point>> _inkHull;
     std::vector<DrawingObserver*> _observers;
 };
 

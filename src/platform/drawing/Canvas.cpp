@@ -1,6 +1,7 @@
 #include "platform/drawing/Canvas.h"
 
 #include "platform/drawing/BitmapData.h"
+#include "platform/drawing/InkHull.h"
 #include "platform/drawing/Pixel.h"
 #include "platform/drawing/Recoloring.h"
 
@@ -249,9 +250,17 @@ bool Canvas::begin(const Rectangle& bounds, const DrawOptions& options)
 }
 
 /// Cairo composites a turned outline one row at a time, which costs a turned piece more than its pixels do. Painted
-/// whole instead, the bitmap ends where its pixels do; behind a clear border that is where the outline would be.
+/// whole instead, the bitmap ends where its pixels do; behind a clear border that is where the outline would be. Only
+/// the bands around its turned ink are painted: the rest of the turned rectangle would take clear pixels only.
 void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options)
 {
+    // Kept, since a falling piece needs them in every frame.
+    static std::vector<PixelRect> bands;
+    coverInkHull(bitmap.inkHull(), options.matrix, PixelRect::around(options.matrix.map(shown)).intersected(_clip),
+                 bands);
+    if (bands.empty())
+        return;
+
     const ColorTransform& colorTransform = options.colorTransform;
     const bool onlyFades = isOnlyAFade(colorTransform);
     cairo_surface_t* surface =
@@ -259,12 +268,25 @@ void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const 
     cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, shown.x, shown.y, shown.width, shown.height);
     cairo_surface_destroy(surface);
     cairo_save(_context);
+    clipToBands(bands, options.matrix);
     cairo_set_source_surface(_context, part, shown.x, shown.y);
     cairo_surface_destroy(part);
     cairo_pattern_set_filter(cairo_get_source(_context),
                              options.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_paint_with_alpha(_context, onlyFades ? colorTransform.alphaMultiplier : 1);
     cairo_restore(_context);
+}
+
+/// Whole pixels make a clip that Cairo keeps as a list of rectangles, which costs no more than the pixels inside.
+void Canvas::clipToBands(std::span<const PixelRect> bands, const Matrix& matrix)
+{
+    cairo_identity_matrix(_context);
+    cairo_new_path(_context);
+    for (const PixelRect& band : bands)
+        cairo_rectangle(_context, band.left, band.top, band.width(), band.height());
+    cairo_clip(_context);
+    const cairo_matrix_t turned = toCairo(matrix);
+    cairo_set_matrix(_context, &turned);
 }
 
 void Canvas::fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform)

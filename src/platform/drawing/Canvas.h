@@ -4,6 +4,8 @@
 #include "platform/drawing/Drawable.h"
 #include "platform/geometry/PixelRect.h"
 
+#include <span>
+
 struct _cairo;
 
 namespace platform {
@@ -54,6 +56,7 @@ private:
     PixelRect replacedBy(const BitmapData& bitmap, const DrawOptions& options) const;
     void clearAround(const PixelRect& replaced);
     void paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options);
+    void clipToBands(std::span<const PixelRect> bands, const Matrix& matrix);
     void fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform);
 
     BitmapData& _target;

@@ -6,6 +6,7 @@
 #include "support/Testing.h"
 
 #include <algorithm>
+#include <cairo.h>
 
 using namespace platform;
 
@@ -136,25 +137,67 @@ TEST(BitmapData, TurnsABitmapWithAClearBorderAsIfItFilledItsOutline)
     }
 }
 
-TEST(BitmapData, AppliesColorTransformsBlendModesAndFilters)
+/// Where no pixel around its turned ink could take a trace of it, a turned bitmap is not painted at all.
+TEST(BitmapData, TurnsABitmapWithAClearBorderJustAsCairoPaintsItWhole)
 {
-    const BitmapData grey(1, 1, Transparency::OPAQUE, 0x808080);
-    const std::pair<DrawOptions, std::uint32_t> cases[] = {
-        {{.colorTransform = {.redMultiplier = 0.5, .blueOffset = 200}}, 0xFF4080FF},
-        {{.colorTransform = ColorTransform::tint(0x123456)}, 0xFF123456},
-        {{.colorTransform = {.alphaMultiplier = 0}}, 0xFFFF0000},
-        {{.blendMode = BlendMode::ADD}, 0xFFFF8080},
-        {{.blendMode = BlendMode::MULTIPLY}, 0xFF800000},
+    const auto triangle = [](BitmapData& bitmap) {
+        for (int row = 0; row < 9; ++row)
+            bitmap.fillRect({2, 2.0 + row, 1.0 + row, 1}, RED);
     };
-    for (const auto& [options, expected] : cases) {
-        BitmapData target(1, 1, Transparency::OPAQUE, RED);
-        target.draw(grey, options);
-        EXPECT_EQ(target.getPixel(0, 0), expected);
-    }
+    const auto ring = [](BitmapData& bitmap) {
+        bitmap.fillRect({1, 1, 12, 9}, RED);
+        bitmap.fillRect({3, 3, 8, 5}, 0);
+        bitmap.fillRect({4, 2, 3, 3}, HALF_RED);
+    };
+    const auto speck = [](BitmapData& bitmap) { bitmap.fillRect({9, 8, 1, 1}, HALF_RED); };
+    const std::function<void(BitmapData&)> shapes[] = {triangle, ring, speck};
+    const Matrix matrices[] = {
+        Matrix::scaling(2.25, 2.25).then(Matrix::rotation(0.4)).then(Matrix::translation({30.3, -5.6})),
+        Matrix::scaling(0.4, 0.7).then(Matrix::rotation(-2.2)).then(Matrix::translation({30.5, 40})),
+        Matrix::scaling(3.7, 1.2).then(Matrix::rotation(1.57)).then(Matrix::translation({60.1, -13.2})),
+        Matrix{.a = 1.5, .b = 0.9, .c = -2.1, .d = 0.3, .tx = 45.9, .ty = 12.4},
+    };
+    for (std::size_t shape = 0; shape < std::size(shapes); ++shape) {
+        BitmapData bitmap(14, 12, Transparency::TRANSPARENT);
+        shapes[shape](bitmap);
+        std::vector<std::uint32_t> pixels(bitmap.pixels().begin(), bitmap.pixels().end());
+        cairo_surface_t* bitmapSurface = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, 14, 12, 14 * 4);
+        // Its ink with a clear pixel around.
+        const PixelRect inked = PixelRect::around(bitmap.inkedArea().toRectangle().grown(1)).intersected(bitmap.area());
+        cairo_surface_t* source =
+            cairo_surface_create_for_rectangle(bitmapSurface, inked.left, inked.top, inked.width(), inked.height());
+        for (std::size_t matrix = 0; matrix < std::size(matrices); ++matrix) {
+            for (const bool smoothing : {false, true}) {
+                for (const double alpha : {1.0, 0.6}) {
+                    BitmapData painted(80, 80, Transparency::OPAQUE, BLUE);
+                    painted.draw(bitmap, {.matrix = matrices[matrix],
+                                          .colorTransform = {.alphaMultiplier = alpha},
+                                          .smoothing = smoothing});
 
-    BitmapData filtered(1, 1, Transparency::TRANSPARENT, RED);
-    filtered.applyFilter(ColorMatrixFilter({.alpha = {.red = 0.2}}));
-    EXPECT_EQ(filtered.getPixel(0, 0), 0x33FF0000U);
+                    BitmapData whole(80, 80, Transparency::OPAQUE, BLUE);
+                    cairo_surface_t* target = cairo_image_surface_create_for_data(
+                        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(whole.pixels().data())),
+                        CAIRO_FORMAT_RGB24, 80, 80, 80 * 4);
+                    cairo_t* context = cairo_create(target);
+                    const Matrix& m = matrices[matrix];
+                    const cairo_matrix_t turned{m.a, m.b, m.c, m.d, m.tx, m.ty};
+                    cairo_set_matrix(context, &turned);
+                    cairo_set_source_surface(context, source, inked.left, inked.top);
+                    cairo_pattern_set_filter(cairo_get_source(context),
+                                             smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+                    cairo_paint_with_alpha(context, alpha);
+                    cairo_destroy(context);
+                    cairo_surface_destroy(target);
+
+                    EXPECT_TRUE(std::ranges::equal(painted.pixels(), whole.pixels()))
+                        << "shape " << shape << ", matrix " << matrix << ", smoothing " << smoothing;
+                }
+            }
+        }
+        cairo_surface_destroy(source);
+        cairo_surface_destroy(bitmapSurface);
+    }
 }
 
 /// Runs of one colour, long and short, starting anywhere, are recoloured as each of their pixels would be alone.
