@@ -20,18 +20,26 @@ public:
     {
         if (!isVisible(canvas, area))
             return;
-        if (const auto rasterOptions = prepare(canvas, area, options))
+        if (const auto rasterOptions = prepare(canvas, area, options)) {
             paint(*_raster, *rasterOptions);
+            findCore();
+        }
         show(canvas, options);
     }
 
 private:
     static bool isVisible(const Canvas& canvas, const PixelRect& area);
     std::optional<DrawOptions> prepare(const Canvas& canvas, const PixelRect& area, const DrawOptions& options);
+    void findCore();
     void show(Canvas& canvas, const DrawOptions& options) const;
+    void showAroundCore(Canvas& canvas, double alpha) const;
 
     Ref<BitmapData> _raster;
     PixelRect _area;
+    /// Where the kept pixels are all of one opaque colour, on the screen: a panel's body. Faded, it is filled, which
+    /// costs a third of blending in the same pixels.
+    PixelRect _core;
+    std::uint32_t _coreColor = 0;
     Matrix _matrix;
     ColorTransform _colorTransform;
 };

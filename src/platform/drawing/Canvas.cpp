@@ -187,6 +187,25 @@ void Canvas::drawBitmap(const BitmapData& bitmap, const DrawOptions& options)
     fillWithBitmap(bitmap, {.smoothing = options.smoothing}, options.colorTransform);
 }
 
+void Canvas::fillFaded(const PixelRect& area, std::uint32_t opaqueRgb, double alpha)
+{
+    if (alpha <= 0 || !begin(area.toRectangle(), {}))
+        return;
+    // Cairo takes a fade as 16 bits and blends with the top 8; a bitmap's channel is multiplied by those and rounded.
+    // The colour is put in the middle of the 16-bit step that ends at the same 8 bits.
+    const std::uint32_t fade = static_cast<std::uint32_t>(alpha * 65535 + 0.5) >> 8;
+    const auto level = [&](std::uint32_t channel) {
+        const std::uint32_t product = channel * fade + 128;
+        const std::uint32_t faded = (product + (product >> 8)) >> 8;
+        return (faded * 256 + 128) / 65535.0 / alpha;
+    };
+    const Pixel color = Pixel::of(opaqueRgb);
+    cairo_set_source_rgba(_context, level(color.red), level(color.green), level(color.blue), alpha);
+    cairo_new_path(_context);
+    cairo_rectangle(_context, area.left, area.top, area.width(), area.height());
+    cairo_fill(_context);
+}
+
 void Canvas::replaceWith(const BitmapData& source, int x, int y)
 {
     begin(_clip.toRectangle(), {});

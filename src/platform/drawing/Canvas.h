@@ -44,6 +44,10 @@ public:
     /// Touches no pixel outside the bitmap's mapped rectangle, smoothed or not.
     void drawBitmap(const BitmapData& bitmap, const DrawOptions& options);
 
+    /// Blends in whole pixels of one opaque colour, faded, to just the values that drawBitmap() gives a bitmap of that
+    /// colour at that alpha.
+    void fillFaded(const PixelRect& area, std::uint32_t opaqueRgb, double alpha);
+
     /// Puts the source's corner at (x, y) and replaces the pixels under it.
     void replaceWith(const BitmapData& source, int x, int y);
 

@@ -129,6 +129,34 @@ TEST(Painting, PaintsStraightIntoTheWindowAndWholeAfterAResize)
     EXPECT_TRUE(host.windowEqualsFullRepaint());
 }
 
+/// The body of a faded panel is filled rather than blended in, to the same pixels.
+TEST(Painting, FadesAPanelJustAsAPictureOfIt)
+{
+    TestHost host({.width = 200, .height = 160});
+    const auto panelAt = [](Sprite& sprite, std::uint32_t color) {
+        sprite.graphics().beginFill(color);
+        sprite.graphics().drawRoundRect({0, 0, 150.5, 100}, 24);
+    };
+    const std::uint32_t colors[] = {0x3366CC, 0xFFFFFF, 0x010203};
+    const auto panel = make<Sprite>();
+    host.root().place("panel", panel, {20.25, 30});
+    for (const std::uint32_t color : colors) {
+        panel->graphics().clear();
+        panelAt(*panel, color);
+        const auto offStage = make<Sprite>();
+        panelAt(*offStage, color);
+        BitmapData picture(200, 160);
+        picture.draw(*offStage, {.matrix = Matrix::translation({20.25, 30})});
+        for (const double alpha : {0.999, 0.8, 0.5, 0.37, 0.05}) {
+            panel->setAlpha(alpha);
+            host.runFrames();
+            BitmapData expected(200, 160, Transparency::OPAQUE, 0x333333);
+            expected.draw(picture, {.colorTransform = {.alphaMultiplier = alpha}});
+            EXPECT_TRUE(samePixels(host.window(), expected)) << std::hex << color << std::dec << " at " << alpha;
+        }
+    }
+}
+
 /// The stage is not cleared under an opaque bitmap, and shows wherever that does not hide it.
 TEST(Painting, ShowsTheStageAroundAndThroughAnOpaqueBitmap)
 {
