@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace platform {
 
@@ -35,8 +34,9 @@ PixelRect flatCoreOf(const BitmapData& raster)
 
     const auto middle = row(middleY);
     const auto other = [color](std::uint32_t pixel) { return pixel != color; };
-    const auto leftOfMiddle = std::views::reverse(middle.first(middleX));
-    const int left = middleX - static_cast<int>(std::ranges::find_if(leftOfMiddle, other) - leftOfMiddle.begin());
+    const auto leftOfMiddle = middle.first(middleX);
+    const int left =
+        static_cast<int>(std::find_if(leftOfMiddle.rbegin(), leftOfMiddle.rend(), other).base() - leftOfMiddle.begin());
     const auto rightOfMiddle = middle.subspan(middleX);
     const int right = middleX + static_cast<int>(std::ranges::find_if(rightOfMiddle, other) - rightOfMiddle.begin());
     const auto isCore = [&](int y) { return std::ranges::none_of(row(y).subspan(left, right - left), other); };

@@ -193,7 +193,7 @@ void Canvas::fillFaded(const PixelRect& area, std::uint32_t opaqueRgb, double al
         return;
     // Cairo takes a fade as 16 bits and blends with the top 8; a bitmap's channel is multiplied by those and rounded.
     // The colour is put in the middle of the 16-bit step that ends at the same 8 bits.
-    const std::uint32_t fade = static_cast<std::uint32_t>(alpha * 65535 + 0.5) >> 8;
+    const auto fade = static_cast<std::uint32_t>(std::lround(alpha * 65535)) >> 8;
     const auto level = [&](std::uint32_t channel) {
         const std::uint32_t product = channel * fade + 128;
         const std::uint32_t faded = (product + (product >> 8)) >> 8;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <iterator>
 
 namespace platform {
 
@@ -35,8 +35,8 @@ std::vector<Point> convexHull(std::vector<Point> points)
     for (const Point point : points)
         addTurningLeft(point, 2);
     const std::size_t lowerSize = size + 1;
-    for (const Point point : points | std::views::reverse | std::views::drop(1))
-        addTurningLeft(point, lowerSize);
+    for (auto point = std::next(points.rbegin()); point != points.rend(); ++point)
+        addTurningLeft(*point, lowerSize);
     hull.resize(size - 1);
     return hull;
 }
@@ -76,7 +76,7 @@ std::vector<Point> inkHullOf(const BitmapData& bitmap)
         const auto first = std::ranges::find_if(row, inked);
         if (first == row.end())
             continue;
-        const auto last = std::ranges::find_if(row | std::views::reverse, inked).base();
+        const auto last = std::find_if(row.rbegin(), row.rend(), inked).base();
         const double left = ink.left + static_cast<double>(first - row.begin());
         const double right = ink.left + static_cast<double>(last - row.begin());
         corners.insert(corners.end(), {{left, 1.0 * y}, {left, y + 1.0}, {right, 1.0 * y}, {right, y + 1.0}});

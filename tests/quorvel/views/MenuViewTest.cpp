@@ -91,7 +91,8 @@ TEST_F(MenuViews, FitEveryStageAndKeepTheirControlsAtItsEdges)
         EXPECT_TRUE(isNear(screen.position(), position));
         EXPECT_TRUE(isNear(screen.child("left").position(), left));
         EXPECT_TRUE(isNear(screen.child("right").position(), right));
-        EXPECT_TRUE(isNear(screen.child("background").getBounds(host.stage()), PixelRect{0, 0, width, height}.toRectangle()));
+        EXPECT_TRUE(
+            isNear(screen.child("background").getBounds(host.stage()), PixelRect{0, 0, width, height}.toRectangle()));
     }
 }
 
