@@ -1,6 +1,7 @@
 #include "platform/drawing/Canvas.h"
 
 #include "platform/drawing/BitmapData.h"
+#include "platform/drawing/FlatBlending.h"
 #include "platform/drawing/InkHull.h"
 #include "platform/drawing/Pixel.h"
 #include "platform/drawing/Recoloring.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -51,6 +53,36 @@ void setColor(cairo_t* context, std::uint32_t rgb, double alpha, const ColorTran
                           (color.green * transform.greenMultiplier + transform.greenOffset) / 255,
                           (color.blue * transform.blueMultiplier + transform.blueOffset) / 255,
                           alpha * transform.alphaMultiplier + transform.alphaOffset / 255);
+}
+
+/// The colour as Cairo blends it, premultiplied.
+std::uint32_t blendedColorOf(std::uint32_t rgb, double alpha, const ColorTransform& transform)
+{
+    static const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> probe(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1), cairo_surface_destroy);
+    cairo_t* context = cairo_create(probe.get());
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    setColor(context, rgb, alpha, transform);
+    cairo_paint(context);
+    cairo_destroy(context);
+    cairo_surface_flush(probe.get());
+    return *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(probe.get()));
+}
+
+/// Row after row with no gap, as every bitmap's surface is.
+std::span<std::uint32_t> rowOf(cairo_surface_t* surface, int y, int left, int right)
+{
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const std::size_t start = static_cast<std::size_t>(y) * cairo_image_surface_get_width(surface) + left;
+    return {pixels + start, static_cast<std::size_t>(right - left)};
+}
+
+/// Whether Cairo, which rounds coordinates to 1/256 of a pixel, would cover every pixel of the area.
+bool coversWhole(const Rectangle& mapped, const PixelRect& area)
+{
+    constexpr double HALF_STEP = 0.5 / 256;
+    return mapped.x < area.left + HALF_STEP && mapped.y < area.top + HALF_STEP &&
+           mapped.x + mapped.width > area.right - HALF_STEP && mapped.y + mapped.height > area.bottom - HALF_STEP;
 }
 
 /// A recoloured copy in a buffer that is kept, since a falling piece needs one in every frame.
@@ -97,6 +129,7 @@ Canvas::Canvas(BitmapData& target, const PixelRect& clip)
 Canvas::~Canvas()
 {
     clearIfStillDue();
+    layHeld();
     cairo_destroy(_context);
     _target.noteChange(_touched);
 }
@@ -140,6 +173,7 @@ void Canvas::clearIfStillDue()
 void Canvas::pushWindow(const Rectangle& window, const Matrix& matrix)
 {
     cairo_save(_context);
+    ++_windows;
     cairo_new_path(_context);
     if (begin(window, {.matrix = matrix}))
         cairo_rectangle(_context, window.x, window.y, window.width, window.height);
@@ -149,12 +183,13 @@ void Canvas::pushWindow(const Rectangle& window, const Matrix& matrix)
 void Canvas::popWindow()
 {
     cairo_restore(_context);
+    --_windows;
 }
 
 void Canvas::drawPath(const Path& path, const Brush& brush, const DrawOptions& options)
 {
     const auto bounds = brush.boundsOf(path);
-    if (!bounds || !begin(*bounds, options))
+    if (!bounds || blendOverHeld(path, brush, options) || !begin(*bounds, options))
         return;
 
     trace(_context, path, brush);
@@ -170,8 +205,11 @@ void Canvas::drawBitmap(const BitmapData& bitmap, const DrawOptions& options)
 {
     if (bitmap.inkedArea().empty())
         return;
-    if (const PixelRect replaced = replacedBy(bitmap, options); _dueClear && !replaced.empty())
-        clearAround(replaced);
+    if (const PixelRect replaced = replacedBy(bitmap, options); !replaced.empty()) {
+        if (_dueClear)
+            clearAround(replaced);
+        return hold(bitmap, replaced, static_cast<int>(options.matrix.tx), static_cast<int>(options.matrix.ty));
+    }
 
     // Clear pixels cost as much as any. Smoothing spreads the ink by less than one.
     const Rectangle shown =
@@ -221,13 +259,14 @@ void Canvas::blendThrough(const BitmapData& source, int x, int y, const BitmapDa
     cairo_mask_surface(_context, mask._surface, maskX, maskY);
 }
 
-/// The pixels of the clip that the bitmap would replace with its own, unchanged; empty when there are none.
+/// The pixels of the clip that the bitmap would replace with its own, unchanged; empty when there are none, and in a
+/// window, whose edges they would not keep to.
 PixelRect Canvas::replacedBy(const BitmapData& bitmap, const DrawOptions& options) const
 {
     const Matrix& matrix = options.matrix;
     const bool onWholePixels =
         matrix.isTranslation() && matrix.tx == std::round(matrix.tx) && matrix.ty == std::round(matrix.ty);
-    if (!onWholePixels || bitmap.transparent() || !options.colorTransform.isNeutral() ||
+    if (!onWholePixels || _windows > 0 || bitmap.transparent() || !options.colorTransform.isNeutral() ||
         options.blendMode != BlendMode::NORMAL)
         return {};
     return bitmap.area().moved(static_cast<int>(matrix.tx), static_cast<int>(matrix.ty)).intersected(_clip);
@@ -253,6 +292,55 @@ void Canvas::clearAround(const PixelRect& replaced)
     }
 }
 
+void Canvas::hold(const BitmapData& bitmap, const PixelRect& area, int left, int top)
+{
+    layHeld();
+    _touched = _touched.united(area);
+    _held = HeldBitmap{cairo_surface_reference(bitmap._surface), area, left, top};
+}
+
+void Canvas::layHeld()
+{
+    if (!_held)
+        return;
+    const auto [surface, area, left, top] = *std::exchange(_held, std::nullopt);
+    cairo_surface_flush(_target._surface);
+    for (int y = area.top; y < area.bottom; ++y)
+        std::ranges::copy(rowOf(surface, y - top, area.left - left, area.right - left),
+                          rowOf(_target._surface, y, area.left, area.right).begin());
+    cairo_surface_mark_dirty_rectangle(_target._surface, area.left, area.top, area.width(), area.height());
+    cairo_surface_destroy(surface);
+}
+
+/// A flat colour over the whole clip is blended into the held bitmap's pixels as they are laid down, and Cairo fills
+/// the rest of the clip.
+bool Canvas::blendOverHeld(const Path& path, const Brush& brush, const DrawOptions& options)
+{
+    if (!_held || _windows > 0 || brush.bitmapFill.bitmap || brush.strokeThickness || !path.isRectangle() ||
+        options.blendMode != BlendMode::NORMAL || turns(options.matrix) ||
+        !coversWhole(options.matrix.map(*path.bounds()), _clip))
+        return false;
+
+    const auto [surface, area, left, top] = *std::exchange(_held, std::nullopt);
+    begin(*path.bounds(), options);
+    cairo_identity_matrix(_context);
+    cairo_new_path(_context);
+    cairo_rectangle(_context, _clip.left, _clip.top, _clip.width(), _clip.height());
+    cairo_rectangle(_context, area.left, area.top, area.width(), area.height());
+    cairo_set_fill_rule(_context, CAIRO_FILL_RULE_EVEN_ODD);
+    setColor(_context, brush.color, brush.alpha, options.colorTransform);
+    cairo_fill(_context);
+
+    const std::uint32_t color = blendedColorOf(brush.color, brush.alpha, options.colorTransform);
+    cairo_surface_flush(_target._surface);
+    for (int y = area.top; y < area.bottom; ++y)
+        blendFlatColorOver(rowOf(surface, y - top, area.left - left, area.right - left), color,
+                           rowOf(_target._surface, y, area.left, area.right));
+    cairo_surface_mark_dirty_rectangle(_target._surface, area.left, area.top, area.width(), area.height());
+    cairo_surface_destroy(surface);
+    return true;
+}
+
 /// False when there is nothing to draw. A matrix without an inverse would put Cairo into an error state for good.
 bool Canvas::begin(const Rectangle& bounds, const DrawOptions& options)
 {
@@ -260,6 +348,8 @@ bool Canvas::begin(const Rectangle& bounds, const DrawOptions& options)
     const PixelRect reach = PixelRect::around(options.matrix.map(bounds)).intersected(_clip);
     if (reach.empty() || !options.matrix.inverted())
         return false;
+    if (_held && !reach.intersected(_held->area).empty())
+        layHeld();
 
     _touched = _touched.united(reach);
     const cairo_matrix_t matrix = toCairo(options.matrix);

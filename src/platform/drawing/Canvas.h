@@ -7,6 +7,7 @@
 #include <span>
 
 struct _cairo;
+struct _cairo_surface;
 
 namespace platform {
 
@@ -41,7 +42,9 @@ public:
 
     void drawPath(const Path& path, const Brush& brush, const DrawOptions& options);
 
-    /// Touches no pixel outside the bitmap's mapped rectangle, smoothed or not.
+    /// Touches no pixel outside the bitmap's mapped rectangle, smoothed or not. An opaque bitmap put on whole pixels is
+    /// only laid down when other drawing reaches its pixels, so that a flat colour over it costs one pass: its pixels
+    /// are not to change while the canvas lasts.
     void drawBitmap(const BitmapData& bitmap, const DrawOptions& options);
 
     /// Blends in whole pixels of one opaque colour, faded, to just the values that drawBitmap() gives a bitmap of that
@@ -55,6 +58,17 @@ public:
     void blendThrough(const BitmapData& source, int x, int y, const BitmapData& mask, int maskX, int maskY);
 
 private:
+    /// An opaque bitmap on whole pixels, not yet laid down.
+    struct HeldBitmap {
+        _cairo_surface* surface;
+        PixelRect area;
+        int left;
+        int top;
+    };
+
+    void hold(const BitmapData& bitmap, const PixelRect& area, int left, int top);
+    void layHeld();
+    bool blendOverHeld(const Path& path, const Brush& brush, const DrawOptions& options);
     bool begin(const Rectangle& bounds, const DrawOptions& options);
     void clearIfStillDue();
     PixelRect replacedBy(const BitmapData& bitmap, const DrawOptions& options) const;
@@ -67,6 +81,8 @@ private:
     PixelRect _clip;
     PixelRect _touched;
     std::optional<std::uint32_t> _dueClear;
+    std::optional<HeldBitmap> _held;
+    int _windows = 0;
     _cairo* _context;
 };
 

@@ -1,0 +1,58 @@
+#include "platform/drawing/FlatBlending.h"
+
+#include <array>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+/// Eight 16-bit lanes, which the compiler keeps in one vector register on any processor that has them.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+constexpr std::size_t PIXELS_PER_LANES = sizeof(Lanes) / sizeof(std::uint32_t);
+
+/// Cairo's rounding of channel × keep / 255, on each channel of one pixel.
+std::uint32_t keptPart(std::uint32_t pixel, std::uint32_t keep)
+{
+    std::uint32_t redBlue = (pixel & 0x00FF00FF) * keep + 0x00800080;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    std::uint32_t alphaGreen = ((pixel >> 8) & 0x00FF00FF) * keep + 0x00800080;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+    return redBlue | alphaGreen;
+}
+
+/// The same on four pixels at once: each lane holds two channels, and each is kept in the low byte of its own lane.
+Lanes keptPart(Lanes pixels, Lanes keep)
+{
+    Lanes low = (pixels & 0xFF) * keep + 0x80;
+    low = (low + (low >> 8)) >> 8;
+    Lanes high = (pixels >> 8) * keep + 0x80;
+    high = (high + (high >> 8)) & 0xFF00;
+    return low | high;
+}
+
+} // namespace
+
+void blendFlatColorOver(std::span<const std::uint32_t> below, std::uint32_t premultiplied,
+                        std::span<std::uint32_t> result)
+{
+    // No channel of the colour exceeds its alpha, so no sum carries into the next channel.
+    const std::uint32_t keep = 255 - (premultiplied >> 24);
+    const Lanes keepLanes = Lanes{} + static_cast<std::uint16_t>(keep);
+    Lanes colorLanes;
+    std::array<std::uint32_t, PIXELS_PER_LANES> colors;
+    colors.fill(premultiplied);
+    std::memcpy(&colorLanes, colors.data(), sizeof colorLanes);
+
+    std::size_t index = 0;
+    for (; index + PIXELS_PER_LANES <= below.size(); index += PIXELS_PER_LANES) {
+        Lanes pixels;
+        std::memcpy(&pixels, &below[index], sizeof pixels);
+        const Lanes blended = keptPart(pixels, keepLanes) + colorLanes;
+        std::memcpy(&result[index], &blended, sizeof blended);
+    }
+    for (; index < below.size(); ++index)
+        result[index] = keptPart(below[index], keep) + premultiplied;
+}
+
+} // namespace platform
