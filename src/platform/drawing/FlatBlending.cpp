@@ -7,8 +7,9 @@ namespace platform {
 
 namespace {
 
-/// Eight 16-bit lanes, which the compiler keeps in one vector register on any processor that has them.
-using Lanes = std::uint16_t __attribute__((vector_size(16)));
+/// Sixteen 16-bit lanes, which the compiler spreads over as many vector registers as the processor needs. Each lane
+/// holds two channels of a pixel.
+using Lanes = std::uint16_t __attribute__((vector_size(32)));
 constexpr std::size_t PIXELS_PER_LANES = sizeof(Lanes) / sizeof(std::uint32_t);
 
 /// Cairo's rounding of channel × keep / 255, on each channel of one pixel.
@@ -21,18 +22,12 @@ std::uint32_t keptPart(std::uint32_t pixel, std::uint32_t keep)
     return redBlue | alphaGreen;
 }
 
-/// The same on four pixels at once: each lane holds two channels, and each is kept in the low byte of its own lane.
-Lanes keptPart(Lanes pixels, Lanes keep)
-{
-    Lanes low = (pixels & 0xFF) * keep + 0x80;
-    low = (low + (low >> 8)) >> 8;
-    Lanes high = (pixels >> 8) * keep + 0x80;
-    high = (high + (high >> 8)) & 0xFF00;
-    return low | high;
-}
-
 } // namespace
 
+// Twice as fast with the wider registers that most of today's x86 processors have.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void blendFlatColorOver(std::span<const std::uint32_t> below, std::uint32_t premultiplied,
                         std::span<std::uint32_t> result)
 {
@@ -48,7 +43,12 @@ void blendFlatColorOver(std::span<const std::uint32_t> below, std::uint32_t prem
     for (; index + PIXELS_PER_LANES <= below.size(); index += PIXELS_PER_LANES) {
         Lanes pixels;
         std::memcpy(&pixels, &below[index], sizeof pixels);
-        const Lanes blended = keptPart(pixels, keepLanes) + colorLanes;
+        // keptPart() on each channel, kept in the low byte of its own lane.
+        Lanes low = (pixels & 0xFF) * keepLanes + 0x80;
+        low = (low + (low >> 8)) >> 8;
+        Lanes high = (pixels >> 8) * keepLanes + 0x80;
+        high = (high + (high >> 8)) & 0xFF00;
+        const Lanes blended = (low | high) + colorLanes;
         std::memcpy(&result[index], &blended, sizeof blended);
     }
     for (; index < below.size(); ++index)
