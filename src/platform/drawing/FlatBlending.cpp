@@ -24,8 +24,9 @@ std::uint32_t keptPart(std::uint32_t pixel, std::uint32_t keep)
 
 } // namespace
 
-// Twice as fast with the wider registers that most of today's x86 processors have.
-#if defined(__x86_64__)
+// Twice as fast with the wider registers that most of today's x86 processors have. Only GCC, where glibc resolves
+// indirect functions, builds the plain copy beside it and picks one at start-up; clang builds the wider copy alone.
+#if defined(__x86_64__) && defined(__GLIBC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void blendFlatColorOver(std::span<const std::uint32_t> below, std::uint32_t premultiplied,
