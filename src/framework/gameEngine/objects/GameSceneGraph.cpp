@@ -214,8 +214,8 @@ void GameSceneGraph::removeSceneObject(ISceneGraphObject& object)
     _removalQueue.remove(holder->object);
     returnToPool(object);
 
-    if (holder == _walkedTo)
-        _walkedTo = holder->previous;
+    if (_walk && _walk->reached == holder)
+        _walk->reached = holder->previous;
     Ref<Node> node = unlink(*holder);
     node->object = nullptr;
     node->updateable = nullptr;
@@ -270,18 +270,18 @@ EffectIterator GameSceneGraph::effects() const
 
 void GameSceneGraph::update(double seconds)
 {
-    _cleared = false;
-    for (Node* node = _first.get(); node; node = _walkedTo ? _walkedTo->next.get() : _first.get()) {
-        _walkedTo = node;
+    _walk = Walk{};
+    for (Node* node = _first.get(); node; node = _walk->next(_first)) {
+        _walk->reached = node;
         if (node->updateable)
             node->updateable->update(seconds);
         // The object may have ended the level, and the graph with it.
-        if (_cleared)
+        if (!_walk)
             return;
-        if (_walkedTo == node && node->effect && node->effect->completed())
+        if (_walk->reached == node && node->effect && node->effect->completed())
             queueRemoval(*node->effect);
     }
-    _walkedTo = nullptr;
+    _walk.reset();
     while (const auto queued = _removalQueue.pop())
         removeSceneObject(**queued);
 
@@ -361,7 +361,7 @@ void GameSceneGraph::clear()
         removeForeground(*_foregrounds.front());
     _removalQueue.clear();
     _dirtyRectangle = {};
-    _cleared = true;
+    _walk.reset();
 }
 
 void GameSceneGraph::insertAfter(Node* previous, Ref<Node> node)

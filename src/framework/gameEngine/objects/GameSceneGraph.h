@@ -8,6 +8,8 @@
 #include "framework/gameEngine/objects/SceneGraphIterator.h"
 #include "platform/object/Value.h"
 
+#include <optional>
+
 namespace framework::inline gameEngine {
 
 class BackgroundSetup;
@@ -117,11 +119,15 @@ private:
     Stack<Ref<ISceneGraphObject>> _removalQueue;
     DirtyRectangle _dirtyRectangle;
 
-    /// How far the update walk has got: the node being updated or, once that has left, the last one before it that is
-    /// still held, so that an update may remove any object at once. Null for the front of the list.
-    Node* _walkedTo = nullptr;
-    /// Set by clear(), which ends the walk.
-    bool _cleared = false;
+    /// The update's walk along the list, while one is under way; clear() ends it.
+    struct Walk {
+        /// The node being updated or, once that has left, the last one before it that is still held, so that an
+        /// update may remove any object at once. Null while the walk stands before the front of the list.
+        Node* reached = nullptr;
+
+        Node* next(const Ref<Node>& first) const { return reached ? reached->next.get() : first.get(); }
+    };
+    std::optional<Walk> _walk;
 };
 
 } // namespace framework::inline gameEngine
