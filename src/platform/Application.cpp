@@ -156,10 +156,14 @@ InteractiveObject& Application::keyboardTarget() const
 
 void Application::paint()
 {
+    Ref<BitmapData> screen;
     std::span<const PixelRect> changed;
-    _host.guard([&] { changed = _stage->paint(_host.screen(_stage->stageWidth(), _stage->stageHeight())); });
+    _host.guard([&] {
+        screen = _host.screen(_stage->stageWidth(), _stage->stageHeight());
+        changed = _stage->paint(*screen);
+    });
     if (!changed.empty())
-        _host.present(_stage->screen(), changed);
+        _host.present(*screen, changed);
 }
 
 void Application::updatePointerLook()

@@ -20,7 +20,8 @@ public:
     virtual ~Host() = default;
 
     /// What the stage paints into, of the stage's size: the window's own pixels where they can take the painting.
-    /// It is the same bitmap until the host has to change it; a new one is painted whole.
+    /// It is the same bitmap until the host has to change it; a new one is painted whole. The runtime keeps it no
+    /// longer than a painting and its showing, so that the host may free the pixels once it has let go of it.
     virtual Ref<BitmapData> screen(int width, int height) = 0;
 
     /// Shows the changed areas of the screen; there is at least one. On a new screen they cover all of it.

@@ -9,13 +9,23 @@
 
 using namespace platform;
 
+namespace {
+
+/// What new pixels of a window hold, as far as painting is concerned: a colour that nothing paints.
+constexpr std::uint32_t UNPAINTED = 0xFFABCDEF;
+
+} // namespace
+
 TestHost::TestHost(TestHostOptions options)
     : _options(std::move(options)), _randomState(_options.seed),
-      _window(make<BitmapData>(_options.width, _options.height, Transparency::OPAQUE)),
+      _window(_options.paintsIntoWindow ? nullptr
+                                        : make<BitmapData>(_options.width, _options.height, Transparency::OPAQUE)),
       _application(*this, _options.descriptor, _options.width, _options.height)
 {
     // Room for a few seconds, so that a test of a frame's allocations does not count ours.
     _samples.reserve(std::size_t{4} * Sound::SAMPLE_RATE);
+    if (_options.paintsIntoWindow)
+        makeWindowPixels(_options.width, _options.height);
 }
 
 void TestHost::runFrames(int count)
@@ -29,6 +39,14 @@ void TestHost::runFrames(int count)
 void TestHost::runSeconds(double seconds)
 {
     runFrames(roundToInteger(seconds * stage().frameRate()));
+}
+
+void TestHost::resize(int width, int height)
+{
+    // As in a window, the pixels change before the stage hears of the new size.
+    if (_options.paintsIntoWindow)
+        makeWindowPixels(std::max(width, 1), std::max(height, 1));
+    _application.resize(width, height);
 }
 
 void TestHost::click(Point position)
@@ -84,10 +102,11 @@ std::vector<float> TestHost::takeSamples()
 
 Ref<BitmapData> TestHost::screen(int width, int height)
 {
-    Ref<BitmapData>& screen = _options.paintsIntoWindow ? _window : _screen;
-    if (!screen || screen->width() != width || screen->height() != height)
-        screen = make<BitmapData>(width, height, Transparency::OPAQUE);
-    return screen;
+    if (_options.paintsIntoWindow)
+        return _window;
+    if (!_screen || _screen->width() != width || _screen->height() != height)
+        _screen = make<BitmapData>(width, height, Transparency::OPAQUE);
+    return _screen;
 }
 
 void TestHost::present(const BitmapData& screen, std::span<const PixelRect> changed)
@@ -138,6 +157,13 @@ std::string TestHost::storeFolder()
 void TestHost::reportError(const std::exception&)
 {
     throw;
+}
+
+void TestHost::makeWindowPixels(int width, int height)
+{
+    _window = nullptr;
+    _windowPixels.assign(std::size_t{1} * width * height, UNPAINTED);
+    _window = make<BitmapData>(std::span(_windowPixels), width, height);
 }
 
 bool samePixels(const BitmapData& first, const BitmapData& second)

@@ -15,7 +15,8 @@ struct TestHostOptions {
     /// Empty for a temporary folder of the host's own.
     std::string storeFolder;
     /// As in the game's own window, the stage paints straight into the window: what it paints shows, presented or
-    /// not. Else it paints into a screen of its own, and the window gets only what was presented.
+    /// not, and a resize makes the window's pixels anew where the old ones were, as far as they fit. Else it paints
+    /// into a screen of its own, and the window gets only what was presented.
     bool paintsIntoWindow = false;
     platform::ApplicationDescriptor descriptor{
         .designWidth = 480, .designHeight = 800, .frameRate = 60, .stageColor = 0x333333};
@@ -36,7 +37,7 @@ public:
     void start(void (*main)()) { _application.start(main); }
     void runFrames(int count = 1);
     void runSeconds(double seconds);
-    void resize(int width, int height) { _application.resize(width, height); }
+    void resize(int width, int height);
     void loseFocus() { _application.setActive(false); }
     void gainFocus() { _application.setActive(true); }
 
@@ -97,12 +98,16 @@ public:
     void reportError(const std::exception& error) override;
 
 private:
+    void makeWindowPixels(int width, int height);
+
     TestHostOptions _options;
     std::optional<TemporaryFolder> _ownFolder;
     std::uint64_t _randomState;
     std::vector<double> _queuedRandom;
     double _now = 1'700'000'000'000;
     platform::Ref<platform::BitmapData> _screen;
+    /// Where the stage paints into the window.
+    std::vector<std::uint32_t> _windowPixels;
     platform::Ref<platform::BitmapData> _window;
     long _presentedPixels = 0;
     std::vector<float> _samples;

@@ -101,17 +101,17 @@ void Stage::resize(int width, int height)
     dispatchEvent(Event(Event::RESIZE));
 }
 
-std::span<const PixelRect> Stage::paint(Ref<BitmapData> screen)
+std::span<const PixelRect> Stage::paint(BitmapData& screen)
 {
-    useScreen(std::move(screen));
+    useScreen(screen);
     collectDamage(_damage, {}, false, true);
     _painted.clear();
     for (const PixelRect& area : _damage.areas())
-        _painted.add(area.intersected(_screen->area()));
+        _painted.add(area.intersected(screen.area()));
     _damage.clear();
 
     for (const PixelRect& area : _painted.areas()) {
-        Canvas canvas(*_screen, area);
+        Canvas canvas(screen, area);
         canvas.clearFirst(_descriptor.stageColor);
         drawOn(canvas, {});
     }
@@ -121,17 +121,18 @@ std::span<const PixelRect> Stage::paint(Ref<BitmapData> screen)
 const BitmapData& Stage::screen() const
 {
     if (!_screen)
-        throw Error("The stage has not been painted yet");
-    return *_screen;
+        throw Error("The stage has no screen");
+    return *_screen.get();
 }
 
-void Stage::useScreen(Ref<BitmapData> screen)
+void Stage::useScreen(BitmapData& screen)
 {
-    if (screen->width() != _width || screen->height() != _height || screen->transparent())
+    if (screen.width() != _width || screen.height() != _height || screen.transparent())
         throw Error("The screen does not fit the stage");
-    if (screen != _screen)
-        _damage.add(screen->area());
-    _screen = std::move(screen);
+    // Unlike an address, the weak reference tells a new screen from one that the host has let go of in its place.
+    if (_screen != &screen)
+        _damage.add(screen.area());
+    _screen = &screen;
 }
 
 } // namespace platform

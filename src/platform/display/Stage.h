@@ -46,20 +46,22 @@ public:
 
     /// Repaints into the screen what has changed, and tells where: all of it on a screen that it has not painted
     /// before. The screen has the stage's size. The answer holds until the next call.
-    std::span<const PixelRect> paint(Ref<BitmapData> screen);
+    std::span<const PixelRect> paint(BitmapData& screen);
 
-    /// What the last painting went into. Throws before the first.
+    /// What the last painting went into. Its pixels are the host's, maybe the window's own, and the host may make
+    /// them anew whenever the window changes: the stage keeps no share in them. Throws once the host has let go of
+    /// them, or before the first painting.
     const BitmapData& screen() const;
 
 private:
     friend class DisplayObject;
 
-    void useScreen(Ref<BitmapData> screen);
+    void useScreen(BitmapData& screen);
 
     ApplicationDescriptor _descriptor;
     int _width;
     int _height;
-    Ref<BitmapData> _screen;
+    WeakRef<BitmapData> _screen;
     Damage _damage;
     Damage _painted;
     WeakRef<InteractiveObject> _focus;

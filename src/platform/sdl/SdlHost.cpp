@@ -29,8 +29,9 @@ double steadyTime()
     return millisecondsOn<std::chrono::steady_clock>();
 }
 
-/// Shuts SDL down after all that uses it.
+/// Starts the video before all that uses it, and shuts SDL down after.
 struct SdlLifetime {
+    SdlLifetime() { Window::startVideo(); }
     ~SdlLifetime() { SDL_Quit(); }
 };
 
@@ -102,19 +103,15 @@ private:
 
     void handle(const SDL_Event& event)
     {
-        if (event.type == SDL_WINDOWEVENT)
-            _windowSpoilt |=
-                event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        _windowResized |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
         deliverInput(event, _application, _window.pixelDensity());
     }
 
     void frame()
     {
         // Once a frame, however many sizes the window went through while its edge was dragged.
-        if (std::exchange(_windowSpoilt, false)) {
+        if (std::exchange(_windowResized, false))
             _application.resize(_window.pixelSize().width, _window.pixelSize().height);
-            _window.forgetScreen();
-        }
         _application.frame();
 
         const Stage& stage = _application.stage();
@@ -125,7 +122,7 @@ private:
     Window _window;
     Speaker _speaker;
     std::mt19937_64 _generator{std::random_device{}()};
-    bool _windowSpoilt = false;
+    bool _windowResized = false;
     bool _quitting = false;
     Application _application;
 };

@@ -14,25 +14,6 @@ namespace {
 
 constexpr int TITLE_BAR_HEIGHT = 40;
 
-void startVideo()
-{
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Error(std::string("There is no display (") + SDL_GetError() + ")");
-
-    // Where there is no display, SDL quietly picks a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy" || driver == "evdev")
-        throw Error("There is no display");
-
-    // X11 takes just the changed areas, where a texture would be presented whole every time.
-    if (driver == "x11")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-}
-
 Window::Size firstSize(const ApplicationDescriptor& descriptor)
 {
     const Window::Size design{descriptor.designWidth, descriptor.designHeight};
@@ -58,19 +39,41 @@ void copyArea(const BitmapData& screen, SDL_Surface& surface, const PixelRect& a
 
 } // namespace
 
+void Window::startVideo()
+{
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error(std::string("There is no display (") + SDL_GetError() + ")");
+
+    // Where there is no display, SDL quietly picks a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("There is no display");
+    }
+
+    // X11 takes just the changed areas, where a texture would be presented whole every time.
+    if (driver == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 Window::Window(const ApplicationDescriptor& descriptor)
 {
-    startVideo();
     const Size size = firstSize(descriptor);
     _window = SDL_CreateWindow(descriptor.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window || !SDL_GetWindowSurface(_window))
         throw Error(std::string("The window cannot be opened (") + SDL_GetError() + ")");
     _hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_AddEventWatch(&Window::watchEvent, this);
 }
 
 Window::~Window()
 {
+    SDL_DelEventWatch(&Window::watchEvent, this);
     SDL_FreeCursor(_hand);
     SDL_DestroyWindow(_window);
 }
@@ -84,8 +87,10 @@ Window::Size Window::fit(Size design, Size desktop)
 
 Window::Size Window::pixelSize() const
 {
-    const SDL_Surface* surface = SDL_GetWindowSurface(_window);
-    return surface ? Size{surface->w, surface->h} : Size{1, 1};
+    // Not from the surface: asking for that after a resize frees the pixels that the screen may still paint into.
+    Size size;
+    SDL_GetWindowSizeInPixels(_window, &size.width, &size.height);
+    return {std::max(size.width, 1), std::max(size.height, 1)};
 }
 
 double Window::pixelDensity() const
@@ -126,6 +131,15 @@ void Window::show(const BitmapData& screen, std::span<const PixelRect> areas)
         _shownAreas.push_back({area.left, area.top, area.width(), area.height()});
     }
     SDL_UpdateWindowSurfaceRects(_window, _shownAreas.data(), static_cast<int>(_shownAreas.size()));
+}
+
+int Window::watchEvent(void* window, SDL_Event* event)
+{
+    auto& self = *static_cast<Window*>(window);
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self._window) &&
+        (event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event->window.event == SDL_WINDOWEVENT_EXPOSED))
+        self._screen = nullptr;
+    return 0;
 }
 
 void Window::setPointerLook(PointerLook look)

@@ -7,6 +7,7 @@
 struct SDL_Cursor;
 struct SDL_Rect;
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 
@@ -22,7 +23,10 @@ public:
         bool operator==(const Size&) const = default;
     };
 
-    /// Throws when there is no display to show it on.
+    /// Throws when there is no display to show a window on, or only one that shows nothing.
+    static void startVideo();
+
+    /// Needs the video started.
     explicit Window(const ApplicationDescriptor& descriptor);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -37,11 +41,10 @@ public:
     double pixelDensity() const;
 
     /// The window's own pixels while they have the size and the format of the stage's screen, else a screen that
-    /// show() copies from. Call it again after anything that may have resized the window.
+    /// show() copies from. The window lets go of it as soon as SDL reports an exposure, after which all of it must be
+    /// shown again, or a resize, after which SDL makes its pixels anew the next time it is asked for them, even at the
+    /// same size and address. So hold it no longer than a painting and its showing.
     Ref<BitmapData> screen(int width, int height);
-
-    /// The next screen is a new one: SDL may have made the window's pixels anew, even at the same size.
-    void forgetScreen() { _screen = nullptr; }
 
     void show(const BitmapData& screen, std::span<const PixelRect> areas);
     void setPointerLook(PointerLook look);
@@ -50,6 +53,10 @@ public:
     void setTakesTyping(bool takesTyping);
 
 private:
+    /// Called by SDL as it queues an event, before anything that was queued ahead of it can paint; for events of
+    /// other kinds than the window's, maybe on another thread.
+    static int watchEvent(void* window, SDL_Event* event);
+
     SDL_Window* _window = nullptr;
     SDL_Cursor* _hand = nullptr;
     Ref<BitmapData> _screen;

@@ -1,7 +1,9 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/drawing/ColorMatrixFilter.h"
+#include "platform/events/PointerEvent.h"
 #include "platform/object/Numbers.h"
+#include "platform/object/WeakRef.h"
 #include "support/AllocationCounter.h"
 #include "support/EventRecorder.h"
 #include "support/TestHost.h"
@@ -87,24 +89,34 @@ long areaOf(std::span<const PixelRect> areas)
                                  [](const PixelRect& area) { return long{area.width()} * area.height(); });
 }
 
-/// A host may hand over the window's own pixels, which hold whatever was there before.
+/// A host may hand over the window's own pixels, which hold whatever was there before, and which it may make anew
+/// where they were.
 TEST(Painting, PaintsANewScreenWholeAndRefusesOneThatDoesNotFit)
 {
     TestHost host({.width = 40, .height = 30});
     Stage& stage = host.stage();
     host.root().place("spot", disc(0xFFFFFF), {20, 15});
     const auto first = make<BitmapData>(40, 30, Transparency::OPAQUE);
-    EXPECT_EQ(areaOf(stage.paint(first)), 40 * 30);
-    EXPECT_EQ(areaOf(stage.paint(first)), 0);
+    EXPECT_EQ(areaOf(stage.paint(*first)), 40 * 30);
+    EXPECT_EQ(areaOf(stage.paint(*first)), 0);
 
     std::vector<std::uint32_t> windowPixels(std::size_t{40} * 30, 0xFFABCDEF);
-    const auto second = make<BitmapData>(std::span(windowPixels), 40, 30);
-    EXPECT_EQ(areaOf(stage.paint(second)), 40 * 30);
+    auto second = make<BitmapData>(std::span(windowPixels), 40, 30);
+    EXPECT_EQ(areaOf(stage.paint(*second)), 40 * 30);
     EXPECT_TRUE(samePixels(*second, *first));
     EXPECT_EQ(&stage.screen(), second.get());
 
+    const WeakRef<BitmapData> lent = second.get();
+    second = nullptr;
+    EXPECT_FALSE(lent);
+    EXPECT_EQ(errorMessageOf([&] { stage.screen(); }), "The stage has no screen");
+    std::ranges::fill(windowPixels, 0xFFABCDEF);
+    const auto third = make<BitmapData>(std::span(windowPixels), 40, 30);
+    EXPECT_EQ(areaOf(stage.paint(*third)), 40 * 30);
+    EXPECT_TRUE(samePixels(*third, *first));
+
     for (const auto& misfit : {make<BitmapData>(30, 40, Transparency::OPAQUE), make<BitmapData>(40, 30)})
-        EXPECT_EQ(errorMessageOf([&] { stage.paint(misfit); }), "The screen does not fit the stage");
+        EXPECT_EQ(errorMessageOf([&] { stage.paint(*misfit); }), "The screen does not fit the stage");
     EXPECT_EQ(errorMessageOf([&] { make<BitmapData>(std::span(windowPixels), 40, 31); }),
               "The pixels do not fill the bitmap");
 }
@@ -127,6 +139,32 @@ TEST(Painting, PaintsStraightIntoTheWindowAndWholeAfterAResize)
     EXPECT_EQ(host.window().area(), (PixelRect{0, 0, 120, 80}));
     EXPECT_EQ(host.takePresentedPixels(), 120 * 80);
     EXPECT_TRUE(host.windowEqualsFullRepaint());
+}
+
+/// The new pixels of a resized window are where the old ones were, and input may paint them before the next frame.
+TEST(Painting, PaintsTheWindowWholeWhenInputPaintsItRightAfterAResize)
+{
+    TestHost host({.width = 100, .height = 100, .paintsIntoWindow = true});
+    auto& spot = host.root().place("spot", disc(0xFFFFFF), {40, 40});
+    const EventRecorder moves(host.stage(), PointerEvent::MOVE, [&](PointerEvent& event) {
+        spot.setPosition(event.stagePosition);
+        Application::current().redrawAfterEvent();
+    });
+    host.runFrames();
+    const std::uint32_t* const pixels = host.window().pixels().data();
+    for (const auto& [width, height] : {std::pair{90, 100}, {100, 90}, {100, 100}}) {
+        const WeakRef<const BitmapData> old = &host.window();
+        host.resize(width, height);
+        ASSERT_EQ(host.window().pixels().data(), pixels);
+        EXPECT_FALSE(old);
+
+        host.takePresentedPixels();
+        host.mouseMove({width / 3.0, height / 2.0});
+        EXPECT_EQ(host.takePresentedPixels(), width * height);
+        EXPECT_TRUE(host.windowEqualsFullRepaint()) << width << " x " << height;
+        host.runFrames();
+        EXPECT_TRUE(host.windowEqualsFullRepaint()) << width << " x " << height;
+    }
 }
 
 /// The body of a faded panel is filled rather than blended in, to the same pixels.

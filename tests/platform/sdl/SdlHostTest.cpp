@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlHost.h"
 
+#include "platform/drawing/BitmapData.h"
 #include "platform/events/KeyboardEvent.h"
+#include "platform/object/WeakRef.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Input.h"
 #include "platform/sdl/Window.h"
@@ -29,6 +31,41 @@ TEST(SdlHost, FitsTheWindowToASmallDesktopOnly)
     EXPECT_EQ(Window::fit({480, 800}, {3840, 2160}), (Window::Size{480, 800}));
     EXPECT_EQ(Window::fit({480, 800}, {1366, 740}), (Window::Size{420, 700}));
     EXPECT_EQ(Window::fit({480, 800}, {240, 1000}), (Window::Size{240, 400}));
+}
+
+/// SDL frees the window's pixels when it is next asked for them after a resize. Nothing may hold a bitmap over them
+/// by then, and asking for the window's size must not free them under the painting.
+TEST(SdlWindow, LetsGoOfItsPixelsAsSoonAsTheyMayBeMadeAnew)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    {
+        Window window({.title = "Game", .designWidth = 48, .designHeight = 80, .frameRate = 60});
+        // SDL numbers its windows from 1.
+        SDL_Window* const sdlWindow = SDL_GetWindowFromID(1);
+        ASSERT_NE(sdlWindow, nullptr);
+        Ref<BitmapData> painting = window.screen(48, 80);
+        const WeakRef<BitmapData> lent = painting.get();
+        EXPECT_EQ(window.screen(48, 80), painting);
+        EXPECT_EQ(painting->pixels().data(), SDL_GetWindowSurface(sdlWindow)->pixels);
+        painting->fillRect({0, 0, 48, 80}, 0xFF0000);
+
+        SDL_SetWindowSize(sdlWindow, 60, 90);
+        EXPECT_EQ(window.pixelSize(), (Window::Size{60, 90}));
+        EXPECT_EQ(window.pixelDensity(), 1);
+        EXPECT_EQ(painting->getPixel(47, 79), 0xFFFF0000U);
+        painting = nullptr;
+        EXPECT_FALSE(lent);
+        EXPECT_EQ(window.screen(60, 90)->pixels().data(), SDL_GetWindowSurface(sdlWindow)->pixels);
+
+        const WeakRef<BitmapData> exposed = window.screen(60, 90).get();
+        SDL_Event exposure{.window = {.type = SDL_WINDOWEVENT,
+                                      .windowID = SDL_GetWindowID(sdlWindow),
+                                      .event = SDL_WINDOWEVENT_EXPOSED}};
+        SDL_PushEvent(&exposure);
+        EXPECT_FALSE(exposed);
+    }
+    SDL_Quit();
 }
 
 TEST(SdlHost, KeepsTheFrameRateWhenWakingLateAndDoesNotRaceAfterAStall)
