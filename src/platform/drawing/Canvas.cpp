@@ -303,13 +303,7 @@ void Canvas::layHeld()
 {
     if (!_held)
         return;
-    const auto [surface, area, left, top] = *std::exchange(_held, std::nullopt);
-    cairo_surface_flush(_target._surface);
-    for (int y = area.top; y < area.bottom; ++y)
-        std::ranges::copy(rowOf(surface, y - top, area.left - left, area.right - left),
-                          rowOf(_target._surface, y, area.left, area.right).begin());
-    cairo_surface_mark_dirty_rectangle(_target._surface, area.left, area.top, area.width(), area.height());
-    cairo_surface_destroy(surface);
+    layHeldBlending(std::nullopt);
 }
 
 /// A flat colour over the whole clip is blended into the held bitmap's pixels as they are laid down, and Cairo fills
@@ -321,24 +315,41 @@ bool Canvas::blendOverHeld(const Path& path, const Brush& brush, const DrawOptio
         !coversWhole(options.matrix.map(*path.bounds()), _clip))
         return false;
 
-    const auto [surface, area, left, top] = *std::exchange(_held, std::nullopt);
+    // Let go of while Cairo fills around it, so that begin() does not lay it down.
+    const HeldBitmap held = *std::exchange(_held, std::nullopt);
     begin(*path.bounds(), options);
     cairo_identity_matrix(_context);
     cairo_new_path(_context);
     cairo_rectangle(_context, _clip.left, _clip.top, _clip.width(), _clip.height());
-    cairo_rectangle(_context, area.left, area.top, area.width(), area.height());
+    cairo_rectangle(_context, held.area.left, held.area.top, held.area.width(), held.area.height());
     cairo_set_fill_rule(_context, CAIRO_FILL_RULE_EVEN_ODD);
     setColor(_context, brush.color, brush.alpha, options.colorTransform);
     cairo_fill(_context);
 
-    const std::uint32_t color = blendedColorOf(brush.color, brush.alpha, options.colorTransform);
+    _held = held;
+    layHeldBlending(blendedColorOf(brush.color, brush.alpha, options.colorTransform));
+    return true;
+}
+
+/// Lays the held bitmap down, with the premultiplied colour blended over it if there is one, and lets it go.
+void Canvas::layHeldBlending(std::optional<std::uint32_t> colorOver)
+{
+    const auto [surface, area, left, top] = *std::exchange(_held, std::nullopt);
     cairo_surface_flush(_target._surface);
-    for (int y = area.top; y < area.bottom; ++y)
-        blendFlatColorOver(rowOf(surface, y - top, area.left - left, area.right - left), color,
-                           rowOf(_target._surface, y, area.left, area.right));
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto held = rowOf(surface, y - top, area.left - left, area.right - left);
+        const auto laid = rowOf(_target._surface, y, area.left, area.right);
+        if (colorOver)
+            blendFlatColorOver(held, *colorOver, laid);
+        else
+            std::ranges::copy(held, laid.begin());
+        // The top byte of an opaque bitmap's pixels means nothing, and may be 0; a target with transparency takes it
+        // for alpha.
+        if (_target.transparent())
+            std::ranges::for_each(laid, [](std::uint32_t& pixel) { pixel |= Pixel::OPAQUE_ALPHA; });
+    }
     cairo_surface_mark_dirty_rectangle(_target._surface, area.left, area.top, area.width(), area.height());
     cairo_surface_destroy(surface);
-    return true;
 }
 
 /// False when there is nothing to draw. A matrix without an inverse would put Cairo into an error state for good.

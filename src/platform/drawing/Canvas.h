@@ -68,6 +68,7 @@ private:
 
     void hold(const BitmapData& bitmap, const PixelRect& area, int left, int top);
     void layHeld();
+    void layHeldBlending(std::optional<std::uint32_t> colorOver);
     bool blendOverHeld(const Path& path, const Brush& brush, const DrawOptions& options);
     bool begin(const Rectangle& bounds, const DrawOptions& options);
     void clearIfStillDue();
