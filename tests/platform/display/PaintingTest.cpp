@@ -186,19 +186,19 @@ TEST(Painting, ShowsAnOpaqueBitmapInACachedSpriteJustAsUncached)
         {"never filled", make<BitmapData>(100, 60, Transparency::OPAQUE)},
         {"filled", make<BitmapData>(100, 60, Transparency::OPAQUE, 0x3366CC)},
     };
+    const auto show = [](const Ref<BitmapData>& pixels, double alpha, bool cached) {
+        TestHost host({.width = 140, .height = 100});
+        auto& group = host.root().place("group", make<Sprite>(), {10, 20});
+        group.place("bitmap", make<Bitmap>(pixels), {5, 5});
+        group.setCacheAsBitmap(cached);
+        group.setAlpha(alpha);
+        host.runFrames();
+        return host.window().clone();
+    };
     for (const auto& [name, pixels] : bitmaps) {
         for (const double alpha : {1.0, 0.6}) {
-            const auto show = [&](bool cached) {
-                TestHost host({.width = 140, .height = 100});
-                auto& group = host.root().place("group", make<Sprite>(), {10, 20});
-                group.place("bitmap", make<Bitmap>(pixels), {5, 5});
-                group.setCacheAsBitmap(cached);
-                group.setAlpha(alpha);
-                host.runFrames();
-                return host.window().clone();
-            };
-            const auto uncached = show(false);
-            const auto cached = show(true);
+            const auto uncached = show(pixels, alpha, false);
+            const auto cached = show(pixels, alpha, true);
             EXPECT_NE(uncached->getPixel(60, 50) & 0xFFFFFF, 0x333333U);
             EXPECT_TRUE(samePixels(*cached, *uncached)) << name << " at " << alpha;
         }
