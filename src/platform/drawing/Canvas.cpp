@@ -115,13 +115,19 @@ bool hasClearBorder(const BitmapData& bitmap)
            ink.bottom < area.bottom;
 }
 
+/// The canvases that are open, newest first. Drawing happens on one thread.
+Canvas* newestOpen = nullptr;
+
 } // namespace
 
 Canvas::Canvas(BitmapData& target) : Canvas(target, target.area()) {}
 
 Canvas::Canvas(BitmapData& target, const PixelRect& clip)
-    : _target(target), _clip(clip.intersected(target.area())), _context(cairo_create(target._surface))
+    : _target(target), _clip(clip.intersected(target.area())), _olderOpen(newestOpen),
+      _context(cairo_create(target._surface))
 {
+    letGoOf(target);
+    newestOpen = this;
     cairo_rectangle(_context, _clip.left, _clip.top, _clip.width(), _clip.height());
     cairo_clip(_context);
 }
@@ -131,7 +137,42 @@ Canvas::~Canvas()
     clearIfStillDue();
     layHeld();
     cairo_destroy(_context);
+    Canvas** link = &newestOpen;
+    while (*link != this)
+        link = &(*link)->_olderOpen;
+    *link = _olderOpen;
     _target.noteChange(_touched);
+}
+
+void Canvas::letGoOf(const BitmapData& bitmap)
+{
+    for (Canvas* canvas = newestOpen; canvas; canvas = canvas->_olderOpen) {
+        if (canvas->_held && (canvas->_held->surface == bitmap._surface || &canvas->_target == &bitmap))
+            canvas->layHeld();
+    }
+}
+
+/// False when there is nothing to draw. A matrix without an inverse would put Cairo into an error state for good.
+bool Canvas::begin(const Rectangle& bounds, const DrawOptions& options)
+{
+    clearIfStillDue();
+    const PixelRect reach = PixelRect::around(options.matrix.map(bounds)).intersected(_clip);
+    if (reach.empty() || !options.matrix.inverted())
+        return false;
+    if (_held && !reach.intersected(_held->area).empty())
+        layHeld();
+
+    _touched = _touched.united(reach);
+    const cairo_matrix_t matrix = toCairo(options.matrix);
+    cairo_set_matrix(_context, &matrix);
+    cairo_set_operator(_context, toCairo(options.blendMode));
+    return true;
+}
+
+void Canvas::clearIfStillDue()
+{
+    if (const auto argb = std::exchange(_dueClear, std::nullopt))
+        clear(*argb);
 }
 
 bool Canvas::covers(const Path& path, const Brush& brush, Point point)
@@ -164,12 +205,6 @@ void Canvas::clearFirst(std::uint32_t argb)
     _dueClear = argb;
 }
 
-void Canvas::clearIfStillDue()
-{
-    if (const auto argb = std::exchange(_dueClear, std::nullopt))
-        clear(*argb);
-}
-
 void Canvas::pushWindow(const Rectangle& window, const Matrix& matrix)
 {
     cairo_save(_context);
@@ -189,7 +224,11 @@ void Canvas::popWindow()
 void Canvas::drawPath(const Path& path, const Brush& brush, const DrawOptions& options)
 {
     const auto bounds = brush.boundsOf(path);
-    if (!bounds || blendOverHeld(path, brush, options) || !begin(*bounds, options))
+    if (!bounds)
+        return;
+    if (isFlatColorOverHeld(path, brush, options))
+        return blendOverHeld(*bounds, brush, options);
+    if (!begin(*bounds, options))
         return;
 
     trace(_context, path, brush);
@@ -306,18 +345,19 @@ void Canvas::layHeld()
     layHeldBlending(std::nullopt);
 }
 
-/// A flat colour over the whole clip is blended into the held bitmap's pixels as they are laid down, and Cairo fills
-/// the rest of the clip.
-bool Canvas::blendOverHeld(const Path& path, const Brush& brush, const DrawOptions& options)
+bool Canvas::isFlatColorOverHeld(const Path& path, const Brush& brush, const DrawOptions& options) const
 {
-    if (!_held || _windows > 0 || brush.bitmapFill.bitmap || brush.strokeThickness || !path.isRectangle() ||
-        options.blendMode != BlendMode::NORMAL || turns(options.matrix) ||
-        !coversWhole(options.matrix.map(*path.bounds()), _clip))
-        return false;
+    return _held && _windows == 0 && !brush.bitmapFill.bitmap && !brush.strokeThickness && path.isRectangle() &&
+           options.blendMode == BlendMode::NORMAL && !turns(options.matrix) &&
+           coversWhole(options.matrix.map(*path.bounds()), _clip);
+}
 
-    // Let go of while Cairo fills around it, so that begin() does not lay it down.
+/// The colour is blended into the held bitmap's pixels as they are laid down, and Cairo fills the rest of the clip.
+void Canvas::blendOverHeld(const Rectangle& bounds, const Brush& brush, const DrawOptions& options)
+{
+    // Taken out while Cairo fills around it, so that begin() does not lay it down.
     const HeldBitmap held = *std::exchange(_held, std::nullopt);
-    begin(*path.bounds(), options);
+    begin(bounds, options);
     cairo_identity_matrix(_context);
     cairo_new_path(_context);
     cairo_rectangle(_context, _clip.left, _clip.top, _clip.width(), _clip.height());
@@ -328,7 +368,6 @@ bool Canvas::blendOverHeld(const Path& path, const Brush& brush, const DrawOptio
 
     _held = held;
     layHeldBlending(blendedColorOf(brush.color, brush.alpha, options.colorTransform));
-    return true;
 }
 
 /// Lays the held bitmap down, with the premultiplied colour blended over it if there is one, and lets it go.
@@ -350,23 +389,6 @@ void Canvas::layHeldBlending(std::optional<std::uint32_t> colorOver)
     }
     cairo_surface_mark_dirty_rectangle(_target._surface, area.left, area.top, area.width(), area.height());
     cairo_surface_destroy(surface);
-}
-
-/// False when there is nothing to draw. A matrix without an inverse would put Cairo into an error state for good.
-bool Canvas::begin(const Rectangle& bounds, const DrawOptions& options)
-{
-    clearIfStillDue();
-    const PixelRect reach = PixelRect::around(options.matrix.map(bounds)).intersected(_clip);
-    if (reach.empty() || !options.matrix.inverted())
-        return false;
-    if (_held && !reach.intersected(_held->area).empty())
-        layHeld();
-
-    _touched = _touched.united(reach);
-    const cairo_matrix_t matrix = toCairo(options.matrix);
-    cairo_set_matrix(_context, &matrix);
-    cairo_set_operator(_context, toCairo(options.blendMode));
-    return true;
 }
 
 /// Cairo composites a turned outline one row at a time, which costs a turned piece more than its pixels do. Painted

@@ -1,6 +1,7 @@
 #include "platform/drawing/Canvas.h"
 
 #include "platform/drawing/BitmapData.h"
+#include "platform/drawing/ColorMatrixFilter.h"
 #include "support/TestHost.h"
 #include "support/Testing.h"
 
@@ -12,6 +13,8 @@ using namespace platform;
 namespace {
 
 constexpr int SIZE = 60;
+constexpr std::uint32_t RED = 0xFFFF0000;
+constexpr std::uint32_t GREEN = 0xFF00FF00;
 constexpr std::uint32_t BLUE = 0xFF0000FF;
 constexpr std::uint32_t HALF_TEAL = 0x80337799;
 
@@ -251,6 +254,46 @@ TEST(Canvas, DrawsAnOpaqueBitmapIntoEveryKindOfBitmapJustAsCairoDoes)
                     << (transparency == Transparency::OPAQUE ? "that is opaque" : "with transparency");
             }
         }
+    }
+}
+
+/// The canvas holds an opaque bitmap back and lays it down later; no change made meanwhile shows through, and a later
+/// drawing under it stays on top.
+TEST(Canvas, LaysAHeldBitmapDownBeforeItsPixelsOrTheTargetsChange)
+{
+    struct Change {
+        const char* name;
+        std::function<void(std::unique_ptr<BitmapData>&, std::vector<std::uint32_t>&, BitmapData&)> make;
+        std::uint32_t shown;
+    };
+    const Change changes[] = {
+        {"its pixels filled", [](auto& picture, auto&, auto&) { picture->fillRect(picture->rect(), GREEN); }, RED},
+        {"its pixels filtered",
+         [](auto& picture, auto&, auto&) { picture->applyFilter(ColorMatrixFilter({.red = {}, .green = {.red = 1}})); },
+         RED},
+        {"the bitmap gone and its pixels used again",
+         [](auto& picture, auto& pixels, auto&) {
+             picture.reset();
+             std::ranges::fill(pixels, GREEN);
+         },
+         RED},
+        {"the target filled over it",
+         [](auto&, auto&, auto& target) {
+             target.fillRect({5, 5, 3, 3}, GREEN);
+         },
+         GREEN},
+    };
+    for (const auto& [name, make, shown] : changes) {
+        std::vector<std::uint32_t> pixels(std::size_t{10} * 10, RED);
+        auto picture = std::make_unique<BitmapData>(std::span(pixels), 10, 10);
+        BitmapData target(20, 20, Transparency::OPAQUE, BLUE);
+        {
+            Canvas canvas(target);
+            canvas.drawBitmap(*picture, {.matrix = Matrix::translation({5, 5})});
+            make(picture, pixels, target);
+        }
+        EXPECT_EQ(target.getPixel(6, 6), shown) << name;
+        EXPECT_EQ(target.getPixel(12, 12), RED) << name;
     }
 }
 
