@@ -257,13 +257,13 @@ TEST(Canvas, DrawsAnOpaqueBitmapIntoEveryKindOfBitmapJustAsCairoDoes)
     }
 }
 
-/// The canvas holds an opaque bitmap back and lays it down later; no change made meanwhile shows through, and a later
-/// drawing under it stays on top.
+/// The canvas holds an opaque bitmap back and lays it down later; no change to its pixels made meanwhile shows, and
+/// what is drawn over it meanwhile stays on top.
 TEST(Canvas, LaysAHeldBitmapDownBeforeItsPixelsOrTheTargetsChange)
 {
     struct Change {
         const char* name;
-        std::function<void(std::unique_ptr<BitmapData>&, std::vector<std::uint32_t>&, BitmapData&)> make;
+        std::function<void(std::unique_ptr<BitmapData>&, std::vector<std::uint32_t>&, BitmapData&)> made;
         std::uint32_t shown;
     };
     const Change changes[] = {
@@ -283,14 +283,14 @@ TEST(Canvas, LaysAHeldBitmapDownBeforeItsPixelsOrTheTargetsChange)
          },
          GREEN},
     };
-    for (const auto& [name, make, shown] : changes) {
+    for (const auto& [name, made, shown] : changes) {
         std::vector<std::uint32_t> pixels(std::size_t{10} * 10, RED);
         auto picture = std::make_unique<BitmapData>(std::span(pixels), 10, 10);
         BitmapData target(20, 20, Transparency::OPAQUE, BLUE);
         {
             Canvas canvas(target);
             canvas.drawBitmap(*picture, {.matrix = Matrix::translation({5, 5})});
-            make(picture, pixels, target);
+            made(picture, pixels, target);
         }
         EXPECT_EQ(target.getPixel(6, 6), shown) << name;
         EXPECT_EQ(target.getPixel(12, 12), RED) << name;
