@@ -393,7 +393,8 @@ void Canvas::layHeldBlending(std::optional<std::uint32_t> colorOver)
 
 /// Cairo composites a turned outline one row at a time, which costs a turned piece more than its pixels do. Painted
 /// whole instead, the bitmap ends where its pixels do; behind a clear border that is where the outline would be. Only
-/// the bands around its turned ink are painted: the rest of the turned rectangle would take clear pixels only.
+/// the bands around its turned ink are painted, to the same pixels: the rest of the turned rectangle would take clear
+/// pixels only.
 void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options)
 {
     // Kept, since a falling piece needs them in every frame.
@@ -410,7 +411,9 @@ void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const 
     cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, shown.x, shown.y, shown.width, shown.height);
     cairo_surface_destroy(surface);
     cairo_save(_context);
-    clipToBands(bands, options.matrix);
+    // A window's own clip would move the middle of what is composited, so inside one the painting is not banded.
+    if (_windows == 0)
+        clipToBands(bands, PixelRect::around(options.matrix.map(shown.grown(1))).intersected(_clip), options.matrix);
     cairo_set_source_surface(_context, part, shown.x, shown.y);
     cairo_surface_destroy(part);
     cairo_pattern_set_filter(cairo_get_source(_context),
@@ -419,11 +422,16 @@ void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const 
     cairo_restore(_context);
 }
 
-/// Whole pixels make a clip that Cairo keeps as a list of rectangles, which costs no more than the pixels inside.
-void Canvas::clipToBands(std::span<const PixelRect> bands, const Matrix& matrix)
+/// Whole pixels make a clip that Cairo keeps as a list of rectangles, which costs no more than the pixels inside. Cairo
+/// fits its fixed-point matrix to the bitmap's matrix in the middle of what it composites: the part of the clip that
+/// the bitmap's samples may reach. A row and a column across all of that keep the middle where painting whole has it,
+/// and so every pixel as painting whole gives it, at the cost of a line of pixels each.
+void Canvas::clipToBands(std::span<const PixelRect> bands, const PixelRect& sampled, const Matrix& matrix)
 {
     cairo_identity_matrix(_context);
     cairo_new_path(_context);
+    cairo_rectangle(_context, sampled.left, (sampled.top + sampled.bottom) / 2, sampled.width(), 1);
+    cairo_rectangle(_context, (sampled.left + sampled.right) / 2, sampled.top, 1, sampled.height());
     for (const PixelRect& band : bands)
         cairo_rectangle(_context, band.left, band.top, band.width(), band.height());
     cairo_clip(_context);

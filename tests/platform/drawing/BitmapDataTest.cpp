@@ -186,8 +186,7 @@ void paintWholeInCairo(BitmapData& target, const BitmapData& bitmap, const DrawO
     cairo_surface_destroy(bitmapSurface);
 }
 
-/// Where no pixel around its turned ink could take a trace of it, a turned bitmap is not painted at all. Cairo places
-/// every sample of these matrices alike, banded or whole.
+/// Where no pixel around its turned ink could take a trace of it, a turned bitmap is not painted at all.
 TEST(BitmapData, TurnsABitmapWithAClearBorderJustAsCairoPaintsItWhole)
 {
     const auto triangle = [](BitmapData& bitmap) {
@@ -229,30 +228,25 @@ TEST(BitmapData, TurnsABitmapWithAClearBorderJustAsCairoPaintsItWhole)
     }
 }
 
-/// Cairo steps from sample to sample along a row from where the row starts, so a band that starts elsewhere may round
-/// a sample's place differently by 1/65536 of a pixel. These matrices map back to the bitmap in steps of 1/64, which
-/// leave nothing to round: banded and whole, every pixel must be the same.
 Matrix randomTurn(std::mt19937& random)
 {
     std::uniform_real_distribution<double> unit(0, 1);
     const double scale = 0.2 + 3.8 * unit(random) * unit(random);
-    const Matrix turn = Matrix::scaling(scale, scale * (0.4 + 1.2 * unit(random)))
-                            .then(Matrix::rotation(6.3 * unit(random)))
-                            .then(Matrix{.a = 1, .c = unit(random) - 0.5, .d = 1})
-                            .then(Matrix::translation({80 * unit(random) - 10, 80 * unit(random) - 10}));
-    const auto toSteps = [](double value) { return std::round(value * 64) / 64; };
-    const Matrix back = *turn.inverted();
-    return *Matrix{toSteps(back.a), toSteps(back.b),  toSteps(back.c),
-                   toSteps(back.d), toSteps(back.tx), toSteps(back.ty)}
-                .inverted();
+    return Matrix::scaling(scale, scale * (0.4 + 1.2 * unit(random)))
+        .then(Matrix::rotation(6.3 * unit(random)))
+        .then(Matrix{.a = 1, .c = unit(random) - 0.5, .d = 1})
+        .then(Matrix::translation({80 * unit(random) - 10, 80 * unit(random) - 10}));
 }
 
+/// Cairo fits its fixed-point matrix to the middle of the area that it composites, so bands that moved that middle
+/// would shift samples by 1/65536 of a pixel, and now and then a pixel by one step of a channel or to its neighbour's
+/// sample.
 TEST(BitmapData, PaintsATurnedBitmapInBandsJustAsWhole)
 {
     std::mt19937 random(20);
     std::uniform_real_distribution<double> unit(0, 1);
     int painted = 0;
-    for (int drawing = 0; drawing < 600; ++drawing) {
+    for (int drawing = 0; drawing < 4000; ++drawing) {
         const int width = 6 + static_cast<int>(14 * unit(random));
         BitmapData bitmap(width, 6 + static_cast<int>(14 * unit(random)));
         // Ink that keeps clear of the edges.
@@ -274,7 +268,7 @@ TEST(BitmapData, PaintsATurnedBitmapInBandsJustAsWhole)
         ASSERT_TRUE(std::ranges::equal(banded.pixels(), whole.pixels())) << "drawing " << drawing;
         painted += !samePixels(banded, BitmapData(80, 80, Transparency::OPAQUE, BLUE));
     }
-    EXPECT_GT(painted, 450);
+    EXPECT_GT(painted, 3000);
 }
 
 /// Runs of one colour, long and short, starting anywhere, are recoloured as each of their pixels would be alone.
