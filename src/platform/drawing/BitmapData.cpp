@@ -85,6 +85,8 @@ BitmapData::BitmapData(std::span<const unsigned char> png) : BitmapData(decodePn
 
 BitmapData::~BitmapData()
 {
+    // Pixels that the caller owns may go with the bitmap.
+    Canvas::letGoOf(*this);
     cairo_surface_destroy(_surface);
 }
 
@@ -162,6 +164,7 @@ void BitmapData::draw(const Drawable& source, const DrawOptions& options)
 
 void BitmapData::applyFilter(const BitmapFilter& filter)
 {
+    Canvas::letGoOf(*this);
     for (std::uint32_t& stored : pixelsOf(_surface)) {
         if (transparent())
             stored = filter.apply(Pixel::of(stored).unpremultiplied()).premultiplied().argb();

@@ -115,13 +115,19 @@ bool hasClearBorder(const BitmapData& bitmap)
            ink.bottom < area.bottom;
 }
 
+/// The canvases that are open, newest first. Drawing happens on one thread.
+Canvas* newestOpen = nullptr;
+
 } // namespace
 
 Canvas::Canvas(BitmapData& target) : Canvas(target, target.area()) {}
 
 Canvas::Canvas(BitmapData& target, const PixelRect& clip)
-    : _target(target), _clip(clip.intersected(target.area())), _context(cairo_create(target._surface))
+    : _target(target), _clip(clip.intersected(target.area())), _olderOpen(newestOpen),
+      _context(cairo_create(target._surface))
 {
+    letGoOf(target);
+    newestOpen = this;
     cairo_rectangle(_context, _clip.left, _clip.top, _clip.width(), _clip.height());
     cairo_clip(_context);
 }
@@ -131,7 +137,42 @@ Canvas::~Canvas()
     clearIfStillDue();
     layHeld();
     cairo_destroy(_context);
+    Canvas** link = &newestOpen;
+    while (*link != this)
+        link = &(*link)->_olderOpen;
+    *link = _olderOpen;
     _target.noteChange(_touched);
+}
+
+void Canvas::letGoOf(const BitmapData& bitmap)
+{
+    for (Canvas* canvas = newestOpen; canvas; canvas = canvas->_olderOpen) {
+        if (canvas->_held && (canvas->_held->surface == bitmap._surface || &canvas->_target == &bitmap))
+            canvas->layHeld();
+    }
+}
+
+/// False when there is nothing to draw. A matrix without an inverse would put Cairo into an error state for good.
+bool Canvas::begin(const Rectangle& bounds, const DrawOptions& options)
+{
+    clearIfStillDue();
+    const PixelRect reach = PixelRect::around(options.matrix.map(bounds)).intersected(_clip);
+    if (reach.empty() || !options.matrix.inverted())
+        return false;
+    if (_held && !reach.intersected(_held->area).empty())
+        layHeld();
+
+    _touched = _touched.united(reach);
+    const cairo_matrix_t matrix = toCairo(options.matrix);
+    cairo_set_matrix(_context, &matrix);
+    cairo_set_operator(_context, toCairo(options.blendMode));
+    return true;
+}
+
+void Canvas::clearIfStillDue()
+{
+    if (const auto argb = std::exchange(_dueClear, std::nullopt))
+        clear(*argb);
 }
 
 bool Canvas::covers(const Path& path, const Brush& brush, Point point)
@@ -164,12 +205,6 @@ void Canvas::clearFirst(std::uint32_t argb)
     _dueClear = argb;
 }
 
-void Canvas::clearIfStillDue()
-{
-    if (const auto argb = std::exchange(_dueClear, std::nullopt))
-        clear(*argb);
-}
-
 void Canvas::pushWindow(const Rectangle& window, const Matrix& matrix)
 {
     cairo_save(_context);
@@ -189,7 +224,11 @@ void Canvas::popWindow()
 void Canvas::drawPath(const Path& path, const Brush& brush, const DrawOptions& options)
 {
     const auto bounds = brush.boundsOf(path);
-    if (!bounds || blendOverHeld(path, brush, options) || !begin(*bounds, options))
+    if (!bounds)
+        return;
+    if (isFlatColorOverHeld(path, brush, options))
+        return blendOverHeld(*bounds, brush, options);
+    if (!begin(*bounds, options))
         return;
 
     trace(_context, path, brush);
@@ -303,64 +342,59 @@ void Canvas::layHeld()
 {
     if (!_held)
         return;
-    const auto [surface, area, left, top] = *std::exchange(_held, std::nullopt);
-    cairo_surface_flush(_target._surface);
-    for (int y = area.top; y < area.bottom; ++y)
-        std::ranges::copy(rowOf(surface, y - top, area.left - left, area.right - left),
-                          rowOf(_target._surface, y, area.left, area.right).begin());
-    cairo_surface_mark_dirty_rectangle(_target._surface, area.left, area.top, area.width(), area.height());
-    cairo_surface_destroy(surface);
+    layHeldBlending(std::nullopt);
 }
 
-/// A flat colour over the whole clip is blended into the held bitmap's pixels as they are laid down, and Cairo fills
-/// the rest of the clip.
-bool Canvas::blendOverHeld(const Path& path, const Brush& brush, const DrawOptions& options)
+bool Canvas::isFlatColorOverHeld(const Path& path, const Brush& brush, const DrawOptions& options) const
 {
-    if (!_held || _windows > 0 || brush.bitmapFill.bitmap || brush.strokeThickness || !path.isRectangle() ||
-        options.blendMode != BlendMode::NORMAL || turns(options.matrix) ||
-        !coversWhole(options.matrix.map(*path.bounds()), _clip))
-        return false;
+    return _held && _windows == 0 && !brush.bitmapFill.bitmap && !brush.strokeThickness && path.isRectangle() &&
+           options.blendMode == BlendMode::NORMAL && !turns(options.matrix) &&
+           coversWhole(options.matrix.map(*path.bounds()), _clip);
+}
 
-    const auto [surface, area, left, top] = *std::exchange(_held, std::nullopt);
-    begin(*path.bounds(), options);
+/// The colour is blended into the held bitmap's pixels as they are laid down, and Cairo fills the rest of the clip.
+void Canvas::blendOverHeld(const Rectangle& bounds, const Brush& brush, const DrawOptions& options)
+{
+    // Taken out while Cairo fills around it, so that begin() does not lay it down.
+    const HeldBitmap held = *std::exchange(_held, std::nullopt);
+    begin(bounds, options);
     cairo_identity_matrix(_context);
     cairo_new_path(_context);
     cairo_rectangle(_context, _clip.left, _clip.top, _clip.width(), _clip.height());
-    cairo_rectangle(_context, area.left, area.top, area.width(), area.height());
+    cairo_rectangle(_context, held.area.left, held.area.top, held.area.width(), held.area.height());
     cairo_set_fill_rule(_context, CAIRO_FILL_RULE_EVEN_ODD);
     setColor(_context, brush.color, brush.alpha, options.colorTransform);
     cairo_fill(_context);
 
-    const std::uint32_t color = blendedColorOf(brush.color, brush.alpha, options.colorTransform);
-    cairo_surface_flush(_target._surface);
-    for (int y = area.top; y < area.bottom; ++y)
-        blendFlatColorOver(rowOf(surface, y - top, area.left - left, area.right - left), color,
-                           rowOf(_target._surface, y, area.left, area.right));
-    cairo_surface_mark_dirty_rectangle(_target._surface, area.left, area.top, area.width(), area.height());
-    cairo_surface_destroy(surface);
-    return true;
+    _held = held;
+    layHeldBlending(blendedColorOf(brush.color, brush.alpha, options.colorTransform));
 }
 
-/// False when there is nothing to draw. A matrix without an inverse would put Cairo into an error state for good.
-bool Canvas::begin(const Rectangle& bounds, const DrawOptions& options)
+/// Lays the held bitmap down, with the premultiplied colour blended over it if there is one, and lets it go.
+void Canvas::layHeldBlending(std::optional<std::uint32_t> colorOver)
 {
-    clearIfStillDue();
-    const PixelRect reach = PixelRect::around(options.matrix.map(bounds)).intersected(_clip);
-    if (reach.empty() || !options.matrix.inverted())
-        return false;
-    if (_held && !reach.intersected(_held->area).empty())
-        layHeld();
-
-    _touched = _touched.united(reach);
-    const cairo_matrix_t matrix = toCairo(options.matrix);
-    cairo_set_matrix(_context, &matrix);
-    cairo_set_operator(_context, toCairo(options.blendMode));
-    return true;
+    const auto [surface, area, left, top] = *std::exchange(_held, std::nullopt);
+    cairo_surface_flush(_target._surface);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto held = rowOf(surface, y - top, area.left - left, area.right - left);
+        const auto laid = rowOf(_target._surface, y, area.left, area.right);
+        if (colorOver)
+            blendFlatColorOver(held, *colorOver, laid);
+        else
+            std::ranges::copy(held, laid.begin());
+        // The top byte of an opaque bitmap's pixels means nothing, and may be 0; a target with transparency takes it
+        // for alpha.
+        if (_target.transparent())
+            std::ranges::for_each(laid, [](std::uint32_t& pixel) { pixel |= Pixel::OPAQUE_ALPHA; });
+    }
+    cairo_surface_mark_dirty_rectangle(_target._surface, area.left, area.top, area.width(), area.height());
+    cairo_surface_destroy(surface);
 }
 
 /// Cairo composites a turned outline one row at a time, which costs a turned piece more than its pixels do. Painted
 /// whole instead, the bitmap ends where its pixels do; behind a clear border that is where the outline would be. Only
-/// the bands around its turned ink are painted: the rest of the turned rectangle would take clear pixels only.
+/// the bands around its turned ink are painted, to the same pixels: the rest of the turned rectangle would take clear
+/// pixels only.
 void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options)
 {
     // Kept, since a falling piece needs them in every frame.
@@ -377,7 +411,9 @@ void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const 
     cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, shown.x, shown.y, shown.width, shown.height);
     cairo_surface_destroy(surface);
     cairo_save(_context);
-    clipToBands(bands, options.matrix);
+    // A window's own clip would move the middle of what is composited, so inside one the painting is not banded.
+    if (_windows == 0)
+        clipToBands(bands, PixelRect::around(options.matrix.map(shown.grown(1))).intersected(_clip), options.matrix);
     cairo_set_source_surface(_context, part, shown.x, shown.y);
     cairo_surface_destroy(part);
     cairo_pattern_set_filter(cairo_get_source(_context),
@@ -386,11 +422,16 @@ void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const 
     cairo_restore(_context);
 }
 
-/// Whole pixels make a clip that Cairo keeps as a list of rectangles, which costs no more than the pixels inside.
-void Canvas::clipToBands(std::span<const PixelRect> bands, const Matrix& matrix)
+/// Whole pixels make a clip that Cairo keeps as a list of rectangles, which costs no more than the pixels inside. Cairo
+/// fits its fixed-point matrix to the bitmap's matrix in the middle of what it composites: the part of the clip that
+/// the bitmap's samples may reach. A row and a column across all of that keep the middle where painting whole has it,
+/// and so every pixel as painting whole gives it, at the cost of a line of pixels each.
+void Canvas::clipToBands(std::span<const PixelRect> bands, const PixelRect& sampled, const Matrix& matrix)
 {
     cairo_identity_matrix(_context);
     cairo_new_path(_context);
+    cairo_rectangle(_context, sampled.left, (sampled.top + sampled.bottom) / 2, sampled.width(), 1);
+    cairo_rectangle(_context, (sampled.left + sampled.right) / 2, sampled.top, 1, sampled.height());
     for (const PixelRect& band : bands)
         cairo_rectangle(_context, band.left, band.top, band.width(), band.height());
     cairo_clip(_context);

@@ -14,6 +14,15 @@ namespace platform {
 class BitmapData;
 
 /// One spell of drawing into a BitmapData. The bitmap's observers hear of the changes when the canvas goes away.
+///
+/// Two pieces of work wait, so that a pixel is written as few times as may be:
+/// 1. The clear that clearFirst() asks for waits for the first drawing, which does it before anything else: all of it,
+///    or all but the pixels that the drawing replaces when that is an opaque bitmap that is held.
+/// 2. An opaque bitmap on whole pixels and outside any window is held instead of drawn. It is laid down as soon as
+///    another drawing reaches its pixels, another bitmap is held, or its own pixels or the target's are about to change
+///    in any other way. A flat colour over the whole clip is blended into it as it is laid down.
+/// Every other drawing starts in begin(), which does the clear and lays the held bitmap down where they are due. The
+/// destructor does whatever still waits, in the same order.
 class Canvas {
 public:
     explicit Canvas(BitmapData& target);
@@ -42,9 +51,7 @@ public:
 
     void drawPath(const Path& path, const Brush& brush, const DrawOptions& options);
 
-    /// Touches no pixel outside the bitmap's mapped rectangle, smoothed or not. An opaque bitmap put on whole pixels is
-    /// only laid down when other drawing reaches its pixels, so that a flat colour over it costs one pass: its pixels
-    /// are not to change while the canvas lasts.
+    /// Touches no pixel outside the bitmap's mapped rectangle, smoothed or not.
     void drawBitmap(const BitmapData& bitmap, const DrawOptions& options);
 
     /// Blends in whole pixels of one opaque colour, faded, to just the values that drawBitmap() gives a bitmap of that
@@ -58,7 +65,9 @@ public:
     void blendThrough(const BitmapData& source, int x, int y, const BitmapData& mask, int maskX, int maskY);
 
 private:
-    /// An opaque bitmap on whole pixels, not yet laid down.
+    friend class BitmapData;
+
+    /// An opaque bitmap on whole pixels, not yet laid down. The reference keeps its pixels, which the bitmap may not.
     struct HeldBitmap {
         _cairo_surface* surface;
         PixelRect area;
@@ -66,23 +75,32 @@ private:
         int top;
     };
 
-    void hold(const BitmapData& bitmap, const PixelRect& area, int left, int top);
-    void layHeld();
-    bool blendOverHeld(const Path& path, const Brush& brush, const DrawOptions& options);
+    /// Lays down what any open canvas holds of the bitmap's pixels or over them, before they change.
+    static void letGoOf(const BitmapData& bitmap);
+
     bool begin(const Rectangle& bounds, const DrawOptions& options);
     void clearIfStillDue();
-    PixelRect replacedBy(const BitmapData& bitmap, const DrawOptions& options) const;
     void clearAround(const PixelRect& replaced);
+    PixelRect replacedBy(const BitmapData& bitmap, const DrawOptions& options) const;
+    void hold(const BitmapData& bitmap, const PixelRect& area, int left, int top);
+    void layHeld();
+    bool isFlatColorOverHeld(const Path& path, const Brush& brush, const DrawOptions& options) const;
+    void blendOverHeld(const Rectangle& bounds, const Brush& brush, const DrawOptions& options);
+    void layHeldBlending(std::optional<std::uint32_t> colorOver);
     void paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options);
-    void clipToBands(std::span<const PixelRect> bands, const Matrix& matrix);
+    void clipToBands(std::span<const PixelRect> bands, const PixelRect& sampled, const Matrix& matrix);
     void fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform);
 
     BitmapData& _target;
     PixelRect _clip;
     PixelRect _touched;
+    /// The work that waits, as the class tells.
     std::optional<std::uint32_t> _dueClear;
     std::optional<HeldBitmap> _held;
+    /// Nothing is held inside a window, whose edges a bitmap laid down as it is would not keep to.
     int _windows = 0;
+    /// The next in the list of open canvases.
+    Canvas* _olderOpen;
     _cairo* _context;
 };
 

@@ -217,6 +217,32 @@ TEST(Painting, ShowsTheStageAroundAndThroughAnOpaqueBitmap)
     }
 }
 
+/// A cached sprite keeps its pixels with transparency; an opaque bitmap stays opaque in there, even one never filled.
+TEST(Painting, ShowsAnOpaqueBitmapInACachedSpriteJustAsUncached)
+{
+    const std::pair<const char*, Ref<BitmapData>> bitmaps[] = {
+        {"never filled", make<BitmapData>(100, 60, Transparency::OPAQUE)},
+        {"filled", make<BitmapData>(100, 60, Transparency::OPAQUE, 0x3366CC)},
+    };
+    const auto show = [](const Ref<BitmapData>& pixels, double alpha, bool cached) {
+        TestHost host({.width = 140, .height = 100});
+        auto& group = host.root().place("group", make<Sprite>(), {10, 20});
+        group.place("bitmap", make<Bitmap>(pixels), {5, 5});
+        group.setCacheAsBitmap(cached);
+        group.setAlpha(alpha);
+        host.runFrames();
+        return host.window().clone();
+    };
+    for (const auto& [name, pixels] : bitmaps) {
+        for (const double alpha : {1.0, 0.6}) {
+            const auto uncached = show(pixels, alpha, false);
+            const auto cached = show(pixels, alpha, true);
+            EXPECT_NE(uncached->getPixel(60, 50) & 0xFFFFFF, 0x333333U);
+            EXPECT_TRUE(samePixels(*cached, *uncached)) << name << " at " << alpha;
+        }
+    }
+}
+
 TEST(Painting, AlwaysEqualsAFullRepaint)
 {
     TestHost host({.width = 200, .height = 200});

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <random>
 
 using namespace platform;
 
@@ -137,6 +138,54 @@ TEST(BitmapData, TurnsABitmapWithAClearBorderAsIfItFilledItsOutline)
     }
 }
 
+TEST(BitmapData, AppliesColorTransformsBlendModesAndFilters)
+{
+    const BitmapData grey(1, 1, Transparency::OPAQUE, 0x808080);
+    const std::pair<DrawOptions, std::uint32_t> cases[] = {
+        {{.colorTransform = {.redMultiplier = 0.5, .blueOffset = 200}}, 0xFF4080FF},
+        {{.colorTransform = ColorTransform::tint(0x123456)}, 0xFF123456},
+        {{.colorTransform = {.alphaMultiplier = 0}}, 0xFFFF0000},
+        {{.blendMode = BlendMode::ADD}, 0xFFFF8080},
+        {{.blendMode = BlendMode::MULTIPLY}, 0xFF800000},
+    };
+    for (const auto& [options, expected] : cases) {
+        BitmapData target(1, 1, Transparency::OPAQUE, RED);
+        target.draw(grey, options);
+        EXPECT_EQ(target.getPixel(0, 0), expected);
+    }
+
+    BitmapData filtered(1, 1, Transparency::TRANSPARENT, RED);
+    filtered.applyFilter(ColorMatrixFilter({.alpha = {.red = 0.2}}));
+    EXPECT_EQ(filtered.getPixel(0, 0), 0x33FF0000U);
+}
+
+/// The ink and its clear border painted whole, as Cairo paints them without bands.
+void paintWholeInCairo(BitmapData& target, const BitmapData& bitmap, const DrawOptions& options)
+{
+    std::vector<std::uint32_t> pixels(bitmap.pixels().begin(), bitmap.pixels().end());
+    cairo_surface_t* bitmapSurface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.width(), bitmap.height(), bitmap.width() * 4);
+    const PixelRect inked = PixelRect::around(bitmap.inkedArea().toRectangle().grown(1)).intersected(bitmap.area());
+    cairo_surface_t* source =
+        cairo_surface_create_for_rectangle(bitmapSurface, inked.left, inked.top, inked.width(), inked.height());
+    cairo_surface_t* targetSurface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(target.pixels().data())), CAIRO_FORMAT_RGB24,
+        target.width(), target.height(), target.width() * 4);
+    cairo_t* context = cairo_create(targetSurface);
+    const Matrix& m = options.matrix;
+    const cairo_matrix_t turned{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(context, &turned);
+    cairo_set_source_surface(context, source, inked.left, inked.top);
+    cairo_pattern_set_filter(cairo_get_source(context),
+                             options.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_paint_with_alpha(context, options.colorTransform.alphaMultiplier);
+    cairo_destroy(context);
+    cairo_surface_destroy(targetSurface);
+    cairo_surface_destroy(source);
+    cairo_surface_destroy(bitmapSurface);
+}
+
 /// Where no pixel around its turned ink could take a trace of it, a turned bitmap is not painted at all.
 TEST(BitmapData, TurnsABitmapWithAClearBorderJustAsCairoPaintsItWhole)
 {
@@ -160,44 +209,66 @@ TEST(BitmapData, TurnsABitmapWithAClearBorderJustAsCairoPaintsItWhole)
     for (std::size_t shape = 0; shape < std::size(shapes); ++shape) {
         BitmapData bitmap(14, 12, Transparency::TRANSPARENT);
         shapes[shape](bitmap);
-        std::vector<std::uint32_t> pixels(bitmap.pixels().begin(), bitmap.pixels().end());
-        cairo_surface_t* bitmapSurface = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, 14, 12, 14 * 4);
-        // Its ink with a clear pixel around.
-        const PixelRect inked = PixelRect::around(bitmap.inkedArea().toRectangle().grown(1)).intersected(bitmap.area());
-        cairo_surface_t* source =
-            cairo_surface_create_for_rectangle(bitmapSurface, inked.left, inked.top, inked.width(), inked.height());
         for (std::size_t matrix = 0; matrix < std::size(matrices); ++matrix) {
             for (const bool smoothing : {false, true}) {
                 for (const double alpha : {1.0, 0.6}) {
+                    const DrawOptions options{.matrix = matrices[matrix],
+                                              .colorTransform = {.alphaMultiplier = alpha},
+                                              .smoothing = smoothing};
                     BitmapData painted(80, 80, Transparency::OPAQUE, BLUE);
-                    painted.draw(bitmap, {.matrix = matrices[matrix],
-                                          .colorTransform = {.alphaMultiplier = alpha},
-                                          .smoothing = smoothing});
-
+                    painted.draw(bitmap, options);
                     BitmapData whole(80, 80, Transparency::OPAQUE, BLUE);
-                    cairo_surface_t* target = cairo_image_surface_create_for_data(
-                        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(whole.pixels().data())),
-                        CAIRO_FORMAT_RGB24, 80, 80, 80 * 4);
-                    cairo_t* context = cairo_create(target);
-                    const Matrix& m = matrices[matrix];
-                    const cairo_matrix_t turned{m.a, m.b, m.c, m.d, m.tx, m.ty};
-                    cairo_set_matrix(context, &turned);
-                    cairo_set_source_surface(context, source, inked.left, inked.top);
-                    cairo_pattern_set_filter(cairo_get_source(context),
-                                             smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-                    cairo_paint_with_alpha(context, alpha);
-                    cairo_destroy(context);
-                    cairo_surface_destroy(target);
+                    paintWholeInCairo(whole, bitmap, options);
 
                     EXPECT_TRUE(std::ranges::equal(painted.pixels(), whole.pixels()))
                         << "shape " << shape << ", matrix " << matrix << ", smoothing " << smoothing;
                 }
             }
         }
-        cairo_surface_destroy(source);
-        cairo_surface_destroy(bitmapSurface);
     }
+}
+
+Matrix randomTurn(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double scale = 0.2 + 3.8 * unit(random) * unit(random);
+    return Matrix::scaling(scale, scale * (0.4 + 1.2 * unit(random)))
+        .then(Matrix::rotation(6.3 * unit(random)))
+        .then(Matrix{.a = 1, .c = unit(random) - 0.5, .d = 1})
+        .then(Matrix::translation({80 * unit(random) - 10, 80 * unit(random) - 10}));
+}
+
+/// Cairo fits its fixed-point matrix to the middle of the area that it composites, so bands that moved that middle
+/// would shift samples by 1/65536 of a pixel, and now and then a pixel by one step of a channel or to its neighbour's
+/// sample.
+TEST(BitmapData, PaintsATurnedBitmapInBandsJustAsWhole)
+{
+    std::mt19937 random(20);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int painted = 0;
+    for (int drawing = 0; drawing < 4000; ++drawing) {
+        const int width = 6 + static_cast<int>(14 * unit(random));
+        BitmapData bitmap(width, 6 + static_cast<int>(14 * unit(random)));
+        // Ink that keeps clear of the edges.
+        for (int mark = 0; mark < 4; ++mark) {
+            const double left = 1 + (bitmap.width() - 3) * unit(random);
+            const double top = 1 + (bitmap.height() - 3) * unit(random);
+            const double right = left + (bitmap.width() - 1 - left) * unit(random);
+            bitmap.fillRect(Rectangle::fromEdges(left, top, right, top + (bitmap.height() - 1 - top) * unit(random)),
+                            mark % 2 == 0 ? RED : HALF_RED);
+        }
+        const DrawOptions options{.matrix = randomTurn(random),
+                                  .colorTransform = {.alphaMultiplier = unit(random) < 0.5 ? 1 : unit(random)},
+                                  .smoothing = unit(random) < 0.5};
+        BitmapData banded(80, 80, Transparency::OPAQUE, BLUE);
+        banded.draw(bitmap, options);
+        BitmapData whole(80, 80, Transparency::OPAQUE, BLUE);
+        paintWholeInCairo(whole, bitmap, options);
+
+        ASSERT_TRUE(std::ranges::equal(banded.pixels(), whole.pixels())) << "drawing " << drawing;
+        painted += !samePixels(banded, BitmapData(80, 80, Transparency::OPAQUE, BLUE));
+    }
+    EXPECT_GT(painted, 3000);
 }
 
 /// Runs of one colour, long and short, starting anywhere, are recoloured as each of their pixels would be alone.

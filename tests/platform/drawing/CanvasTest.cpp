@@ -1,6 +1,8 @@
 #include "platform/drawing/Canvas.h"
 
 #include "platform/drawing/BitmapData.h"
+#include "platform/drawing/ColorMatrixFilter.h"
+#include "support/TestHost.h"
 #include "support/Testing.h"
 
 #include <algorithm>
@@ -11,7 +13,10 @@ using namespace platform;
 namespace {
 
 constexpr int SIZE = 60;
+constexpr std::uint32_t RED = 0xFFFF0000;
+constexpr std::uint32_t GREEN = 0xFF00FF00;
 constexpr std::uint32_t BLUE = 0xFF0000FF;
+constexpr std::uint32_t HALF_TEAL = 0x80337799;
 
 Path rectangle(const Rectangle& area)
 {
@@ -41,7 +46,7 @@ Ref<BitmapData> opaquePicture()
 /// What our canvas is asked to do, and the same in plain Cairo.
 struct Drawing {
     const char* name;
-    std::function<void(Canvas&, const BitmapData&)> ours;
+    std::function<void(BitmapData&, const BitmapData&)> ours;
     std::function<void(cairo_t*, cairo_surface_t*)> cairo;
 };
 
@@ -67,7 +72,8 @@ Drawing colourOver(const char* name, Point corner, const Rectangle& area, double
                    const ColorTransform& transform = {})
 {
     return {name,
-            [=](Canvas& canvas, const BitmapData& picture) {
+            [=](BitmapData& target, const BitmapData& picture) {
+                Canvas canvas(target);
                 canvas.drawBitmap(picture, {.matrix = Matrix::translation(corner)});
                 canvas.drawPath(rectangle(area), {.color = 0x336699, .alpha = alpha}, {.colorTransform = transform});
             },
@@ -88,7 +94,8 @@ Drawing markBetween(const char* name, const Rectangle& mark)
 {
     const Rectangle cover{0, 0, SIZE, SIZE};
     return {name,
-            [=](Canvas& canvas, const BitmapData& picture) {
+            [=](BitmapData& target, const BitmapData& picture) {
+                Canvas canvas(target);
                 canvas.drawBitmap(picture, {.matrix = Matrix::translation({5, 4})});
                 canvas.drawPath(rectangle(mark), {.color = 0xFFFFFF, .alpha = 0.9}, {});
                 canvas.drawPath(rectangle(cover), {.color = 0x000000, .alpha = 0.5}, {});
@@ -105,7 +112,8 @@ Drawing throughAWindow(const char* name, const Rectangle& window, bool aroundThe
 {
     const Rectangle cover{0, 0, SIZE, SIZE};
     return {name,
-            [=](Canvas& canvas, const BitmapData& picture) {
+            [=](BitmapData& target, const BitmapData& picture) {
+                Canvas canvas(target);
                 const auto draw = [&](bool inWindow, const auto& drawing) {
                     if (inWindow)
                         canvas.pushWindow(window, {});
@@ -132,6 +140,61 @@ Drawing throughAWindow(const char* name, const Rectangle& window, bool aroundThe
             }};
 }
 
+/// Cairo, drawing on the target's own pixels, with a copy of the picture's.
+void drawInCairo(BitmapData& target, const BitmapData& picture,
+                 const std::function<void(cairo_t*, cairo_surface_t*)>& drawing)
+{
+    const auto surfaceOn = [](std::span<const std::uint32_t> pixels, const BitmapData& bitmap) {
+        return cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels.data())),
+            bitmap.transparent() ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, bitmap.width(), bitmap.height(),
+            bitmap.width() * 4);
+    };
+    const std::vector<std::uint32_t> picturePixels(picture.pixels().begin(), picture.pixels().end());
+    cairo_surface_t* pictureSurface = surfaceOn(picturePixels, picture);
+    cairo_surface_t* targetSurface = surfaceOn(target.pixels(), target);
+    cairo_t* context = cairo_create(targetSurface);
+    drawing(context, pictureSurface);
+    cairo_destroy(context);
+    cairo_surface_destroy(targetSurface);
+    cairo_surface_destroy(pictureSurface);
+}
+
+/// Of every alpha, premultiplied as a bitmap with transparency holds it.
+Ref<BitmapData> translucentPicture()
+{
+    auto picture = make<BitmapData>(43, 30, Transparency::TRANSPARENT);
+    std::uint32_t seed = 54321;
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x) {
+            seed = seed * 1664525 + 1013904223;
+            picture->fillRect({1.0 * x, 1.0 * y, 1, 1}, seed);
+        }
+    }
+    return picture;
+}
+
+Drawing drawnAt(const char* name, Point corner)
+{
+    return {name,
+            [=](BitmapData& target, const BitmapData& picture) {
+                target.draw(picture, {.matrix = Matrix::translation(corner)});
+            },
+            [=](cairo_t* context, cairo_surface_t* picture) { paintInCairo(context, picture, corner); }};
+}
+
+Drawing copiedBlending(const char* name, const Rectangle& from, Point to)
+{
+    return {
+        name,
+        [=](BitmapData& target, const BitmapData& picture) { target.copyPixels(picture, from, to, {.blend = true}); },
+        [=](cairo_t* context, cairo_surface_t* picture) {
+            cairo_rectangle(context, to.x, to.y, from.width, from.height);
+            cairo_clip(context);
+            paintInCairo(context, picture, {to.x - from.x, to.y - from.y});
+        }};
+}
+
 TEST(Canvas, DrawsAFlatColourOverAnOpaqueBitmapJustAsCairoDoes)
 {
     const Drawing drawings[] = {
@@ -150,29 +213,88 @@ TEST(Canvas, DrawsAFlatColourOverAnOpaqueBitmapJustAsCairoDoes)
         throughAWindow("with the bitmap in a window", {10, 8, 20, 12}, true),
     };
     const Ref<BitmapData> picture = opaquePicture();
-    std::vector<std::uint32_t> picturePixels(picture->pixels().begin(), picture->pixels().end());
-    cairo_surface_t* pictureSurface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picturePixels.data()), CAIRO_FORMAT_RGB24,
-                                            picture->width(), picture->height(), picture->width() * 4);
     for (const auto& [name, ours, cairo] : drawings) {
         BitmapData drawn(SIZE, SIZE, Transparency::OPAQUE, BLUE);
-        {
-            Canvas canvas(drawn);
-            ours(canvas, *picture);
-        }
+        ours(drawn, *picture);
 
         BitmapData expected(SIZE, SIZE, Transparency::OPAQUE, BLUE);
-        cairo_surface_t* target = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(expected.pixels().data())), CAIRO_FORMAT_RGB24,
-            SIZE, SIZE, SIZE * 4);
-        cairo_t* context = cairo_create(target);
-        cairo(context, pictureSurface);
-        cairo_destroy(context);
-        cairo_surface_destroy(target);
+        drawInCairo(expected, *picture, cairo);
 
         EXPECT_TRUE(std::ranges::equal(drawn.pixels(), expected.pixels())) << name;
     }
-    cairo_surface_destroy(pictureSurface);
+}
+
+/// The top byte of an opaque bitmap's pixels means nothing, and one never filled holds zeros there.
+TEST(Canvas, DrawsAnOpaqueBitmapIntoEveryKindOfBitmapJustAsCairoDoes)
+{
+    const Drawing drawings[] = {
+        drawnAt("drawn", {5, 4}),
+        drawnAt("drawn across the edge", {-7, 40}),
+        copiedBlending("copied with blending", {3, 2, 30, 20}, {9, 7}),
+        colourOver("under a colour over all", {5, 4}, {0, 0, SIZE, SIZE}, 0.35),
+        colourOver("under a colour over just the bitmap", {5, 4}, {5, 4, 43, 30}, 0.62),
+        markBetween("with a mark between on the bitmap", {10, 10, 5, 5}),
+    };
+    const std::pair<const char*, Ref<BitmapData>> pictures[] = {
+        {"an opaque picture", opaquePicture()},
+        {"an opaque picture never filled", make<BitmapData>(43, 30, Transparency::OPAQUE)},
+        {"a picture with transparency", translucentPicture()},
+    };
+    for (const Transparency transparency : {Transparency::OPAQUE, Transparency::TRANSPARENT}) {
+        for (const auto& [pictureName, picture] : pictures) {
+            for (const auto& [name, ours, cairo] : drawings) {
+                BitmapData drawn(SIZE, SIZE, transparency, HALF_TEAL);
+                ours(drawn, *picture);
+
+                BitmapData expected(SIZE, SIZE, transparency, HALF_TEAL);
+                drawInCairo(expected, *picture, cairo);
+
+                EXPECT_TRUE(samePixels(drawn, expected))
+                    << name << ": " << pictureName << " into a bitmap "
+                    << (transparency == Transparency::OPAQUE ? "that is opaque" : "with transparency");
+            }
+        }
+    }
+}
+
+/// The canvas holds an opaque bitmap back and lays it down later; no change to its pixels made meanwhile shows, and
+/// what is drawn over it meanwhile stays on top.
+TEST(Canvas, LaysAHeldBitmapDownBeforeItsPixelsOrTheTargetsChange)
+{
+    struct Change {
+        const char* name;
+        std::function<void(std::unique_ptr<BitmapData>&, std::vector<std::uint32_t>&, BitmapData&)> made;
+        std::uint32_t shown;
+    };
+    const Change changes[] = {
+        {"its pixels filled", [](auto& picture, auto&, auto&) { picture->fillRect(picture->rect(), GREEN); }, RED},
+        {"its pixels filtered",
+         [](auto& picture, auto&, auto&) { picture->applyFilter(ColorMatrixFilter({.red = {}, .green = {.red = 1}})); },
+         RED},
+        {"the bitmap gone and its pixels used again",
+         [](auto& picture, auto& pixels, auto&) {
+             picture.reset();
+             std::ranges::fill(pixels, GREEN);
+         },
+         RED},
+        {"the target filled over it",
+         [](auto&, auto&, auto& target) {
+             target.fillRect({5, 5, 3, 3}, GREEN);
+         },
+         GREEN},
+    };
+    for (const auto& [name, made, shown] : changes) {
+        std::vector<std::uint32_t> pixels(std::size_t{10} * 10, RED);
+        auto picture = std::make_unique<BitmapData>(std::span(pixels), 10, 10);
+        BitmapData target(20, 20, Transparency::OPAQUE, BLUE);
+        {
+            Canvas canvas(target);
+            canvas.drawBitmap(*picture, {.matrix = Matrix::translation({5, 5})});
+            made(picture, pixels, target);
+        }
+        EXPECT_EQ(target.getPixel(6, 6), shown) << name;
+        EXPECT_EQ(target.getPixel(12, 12), RED) << name;
+    }
 }
 
 } // namespace
