@@ -5,7 +5,9 @@
 #include "framework/math/Polygon.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 
 namespace quorvel {
 
@@ -35,11 +37,6 @@ double distanceToSegment(Point point, Point start, Point end)
     return Geometry::distance(point, nearestPoint(point, start, end));
 }
 
-bool touch(Point first, Point second)
-{
-    return Geometry::distance(first, second) < TOLERANCE;
-}
-
 bool bothOnLine(Point first, Point second, Point lineStart, Point lineEnd)
 {
     const Point direction = lineEnd - lineStart;
@@ -54,8 +51,47 @@ bool runsAlong(Point from, Point to, Point edgeStart, Point edgeEnd)
     return bothOnLine(edgeStart, edgeEnd, from, to) || bothOnLine(from, to, edgeStart, edgeEnd);
 }
 
-/// Where a movement meets an edge: at the very vertex, if it touches one. One along the edge does not meet it.
-std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeEnd)
+/// Where the ends of a movement rest on the outline: each at its foot on the nearest edge that it touches.
+class RestingEnds {
+public:
+    RestingEnds(Point from, Point to) : _ends{End{from}, End{to}} {}
+
+    /// Whether either end rests on the edge.
+    bool restOn(Point edgeStart, Point edgeEnd)
+    {
+        bool rests = false;
+        for (End& end : _ends) {
+            const Point foot = nearestPoint(end.point, edgeStart, edgeEnd);
+            if (const double distance = Geometry::distance(end.point, foot); distance < TOLERANCE) {
+                rests = true;
+                if (distance < end.least)
+                    end = {end.point, distance, foot};
+            }
+        }
+        return rests;
+    }
+
+    void addPlaces(std::vector<Point>& crossings) const
+    {
+        for (const End& end : _ends) {
+            if (end.place)
+                crossings.push_back(*end.place);
+        }
+    }
+
+private:
+    struct End {
+        Point point;
+        double least = TOLERANCE;
+        std::optional<Point> place;
+    };
+
+    std::array<End, 2> _ends;
+};
+
+/// Where a movement meets an edge: at the very vertex, if it touches one. One along the edge does not meet it, and
+/// where an end rests on it is for the ends to say.
+std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeEnd, RestingEnds& ends)
 {
     // Along the edge, give or take the rounding of a scaled outline, there is no one place where the two meet; the
     // edges beside it are met at their shared vertices instead.
@@ -65,10 +101,8 @@ std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeE
         if (distanceToSegment(vertex, from, to) < TOLERANCE)
             return vertex;
     }
-    for (const Point end : {from, to}) {
-        if (const Point onEdge = nearestPoint(end, edgeStart, edgeEnd); touch(end, onEdge))
-            return onEdge;
-    }
+    if (ends.restOn(edgeStart, edgeEnd))
+        return std::nullopt;
     return Intersections::segmentsIntersection(from, to, edgeStart, edgeEnd);
 }
 
@@ -80,7 +114,7 @@ Point neighbourApart(std::span<const Point> outline, std::size_t vertex, std::pt
     auto index = static_cast<std::ptrdiff_t>(vertex);
     for (std::ptrdiff_t tries = 1; tries < count; ++tries) {
         index = (index + step + count) % count;
-        if (!touch(outline[index], outline[vertex]))
+        if (!OutlineGeometry::touch(outline[index], outline[vertex]))
             break;
     }
     return outline[index];
@@ -126,11 +160,16 @@ std::optional<int> crossingsAtVertex(Point from, Point to, std::span<const Point
     if (!corner.isMetBy(from, to))
         return std::nullopt;
     // The first copy of a doubled vertex answers for both.
-    const bool isCopy = touch(outline[(vertex + outline.size() - 1) % outline.size()], corner.vertex);
+    const bool isCopy = OutlineGeometry::touch(outline[(vertex + outline.size() - 1) % outline.size()], corner.vertex);
     return isCopy ? 0 : corner.crossingsBy(from, to);
 }
 
 } // namespace
+
+bool OutlineGeometry::touch(Point first, Point second)
+{
+    return Geometry::distance(first, second) < TOLERANCE;
+}
 
 double OutlineGeometry::distanceToOutline(Point point, std::span<const Point> outline)
 {
@@ -138,6 +177,11 @@ double OutlineGeometry::distanceToOutline(Point point, std::span<const Point> ou
     for (std::size_t edge = 0; edge < outline.size(); ++edge)
         least = std::min(least, distanceToSegment(point, outline[edge], Polygon::edgeEnd(outline, edge)));
     return least;
+}
+
+bool OutlineGeometry::isOnOutline(Point point, std::span<const Point> outline)
+{
+    return distanceToOutline(point, outline) < TOLERANCE;
 }
 
 double OutlineGeometry::edgePosition(Point point, std::span<const Point> outline)
@@ -161,6 +205,7 @@ void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point>
                                     std::vector<Point>& crossings)
 {
     crossings.clear();
+    RestingEnds ends(from, to);
     for (const int edge : edges) {
         const Point start = outline[edge];
         if (const auto count = crossingsAtVertex(from, to, outline, edge)) {
@@ -174,14 +219,23 @@ void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point>
                 crossings.insert(crossings.end(), *count, outline[next]);
             continue;
         }
-        if (const auto met = crossing(from, to, start, outline[next]))
+        if (const auto met = crossing(from, to, start, outline[next], ends))
             crossings.push_back(*met);
     }
+    ends.addPlaces(crossings);
 }
 
-bool OutlineGeometry::leavesOutline(Point start, Point end, std::span<const Point> outline)
+bool OutlineGeometry::runsAlongOutline(Point start, Point end, std::span<const Point> outline)
 {
-    return distanceToOutline((start + end) / 2, outline) > ROUNDING_ERROR;
+    // A short line across a corner lies within a hair of the edges there too, but they do not lie on its line.
+    const Point middle = (start + end) / 2;
+    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
+        const Point edgeEnd = Polygon::edgeEnd(outline, edge);
+        if (distanceToSegment(middle, outline[edge], edgeEnd) < TOLERANCE &&
+            bothOnLine(outline[edge], edgeEnd, start, end))
+            return true;
+    }
+    return false;
 }
 
 bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> outline)
@@ -191,7 +245,9 @@ bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> out
     };
     for (std::size_t edge = 0; edge < outline.size(); ++edge) {
         const Point edgeEnd = Polygon::edgeEnd(outline, edge);
-        if (isBetweenEnds(crossing(start, end, outline[edge], edgeEnd), TOLERANCE))
+        // The line's own ends rest on the outline.
+        RestingEnds ends(start, end);
+        if (isBetweenEnds(crossing(start, end, outline[edge], edgeEnd, ends), TOLERANCE))
             return false;
 
         // Near its tip a notch is narrower than the tolerance, and a line from one side can still cross the other.

@@ -73,19 +73,25 @@ TEST(SliceInput, CrossesATriangleAtItsTip)
 
 TEST(SliceInput, TurnsDragsOverAConcaveShapeIntoSlices)
 {
-    expectAnswers(uLevel(),
-                  {{"across both arms", {{-10, 50}, {210, 50}}, {"cut 0,50 60,50", "cut 140,50 200,50"}},
-                   {"out and in again", {{30, 50}, {170, 50}, {210, 50}}, {"cut 140,50 200,50"}},
-                   {"on from a corner that it touches", {{-40, -50}, {60, 0}, {240, 90}}, {"cut 140,40 200,70"}},
-                   {"grazing a corner on the way", {{-40, -49.9998}, {240, 90.0002}}, {"cut 140,40 200,70"}},
-                   {"the line swings over the notch",
-                    {{-10, 50}, {30, 50}, {30, 170}, {170, 170}},
-                    {"cut 0,50 60,92.35", "canceled 127.5,140 170,170"}},
-                   {"touching the inner corner", {{-10, 70}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
-                   {"missing it by a hair", {{-10, 70 + 1e-9}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
-                   {"going on from it",
-                    {{-10, 70}, {70, 150}, {80, 160}, {130, 210}},
-                    {"cut 0,80 60,140", "cut 60,140 120,200"}}});
+    expectAnswers(
+        uLevel(),
+        {{"across both arms", {{-10, 50}, {210, 50}}, {"cut 0,50 60,50", "cut 140,50 200,50"}},
+         {"out and in again", {{30, 50}, {170, 50}, {210, 50}}, {"cut 140,50 200,50"}},
+         {"on from a corner that it touches", {{-40, -50}, {60, 0}, {240, 90}}, {"cut 140,40 200,70"}},
+         {"grazing a corner on the way", {{-40, -49.9998}, {240, 90.0002}}, {"cut 140,40 200,70"}},
+         {"the line swings over the notch",
+          {{-10, 50}, {30, 50}, {30, 170}, {170, 170}},
+          {"cut 0,50 60,92.35", "canceled 127.5,140 170,170"}},
+         {"touching the inner corner", {{-10, 70}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
+         {"missing it by a hair", {{-10, 70 + 1e-9}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
+         {"going on from it", {{-10, 70}, {70, 150}, {80, 160}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
+         // Within a hair of both edges of the inner corner, but a little more than a hair from the corner.
+         {"stopping beside the inner corner",
+          {{138.82907719183902, 138.82907719898316},
+           {139.99999927677968, 139.99999928378705},
+           {140.58546031925002, 140.58546032618901},
+           {375.35533834985057, 375.35533832937091}},
+          {"cut 140,140 200,200"}}});
 }
 
 TEST(SliceInput, CountsNoSliceInAPieceThatTheSameMoveHasCutAway)
@@ -95,6 +101,46 @@ TEST(SliceInput, CountsNoSliceInAPieceThatTheSameMoveHasCutAway)
                     {300, 260}, {300, 20}, {200, 20},  {200, 200}, {0, 200}};
     expectAnswers(hook, {{"the bridge first", {{250, -10}, {250, 320}}, {"cut 250,0 250,20"}},
                          {"the hook first", {{250, 320}, {250, -10}}, {"cut 250,300 250,260", "cut 250,20 250,0"}}});
+}
+
+TEST(SliceInput, CutsOnAcrossANotchFromACutThatEndsJustShortOfItsCorner)
+{
+    // What earlier cuts left of "UTurn". The line from far below runs through W (148, 203.57), past a sliver, and by
+    // a hair of V (167.36, 195), where the notch begins; a cut that ends on the way leaves a short edge on to V.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{228.30783153608246, 48.115210579896917},
+                       {298.69766486570313, 0.57316854539675433},
+                       {167.09582025674263, 300},
+                       {167, 300},
+                       {123, 265.25245184820005},
+                       {148, 203.56541959565803},
+                       {148.47030928808098, 203.13958969387707},
+                       {167.35989179026785, 195},
+                       {195, 195},
+                       {195, 89.000000000000014}};
+    const Point from{-195.84831939208894, 355.69463789125496};
+    const Point to{530.56808937069331, 34.305367710865653};
+    const Point nearV{167.35988498930217, 195.0000028010603};
+    const Point along = (to - from).withLength(1);
+    const Point aside = Point{-along.y, along.x} * 0.01;
+    const auto movesAlong = [](Point start, Point end, int moves) {
+        std::vector<Point> path;
+        for (int move = 0; move <= moves; ++move)
+            path.push_back(start + (end - start) * move / moves);
+        return path;
+    };
+    const std::vector<std::string> cuts{"cut 148,203.57 167.36,195", "cut 195,182.77 224.32,169.8"};
+    expectAnswers(remnant, {{"stopping just short of V", {from, nearV, to}, cuts},
+                            {"in one move", movesAlong(from, to, 1), cuts},
+                            {"in three moves", movesAlong(from, to, 3), cuts},
+                            {"in seven moves", movesAlong(from, to, 7), cuts},
+                            {"stopping farther short of V", {from, nearV - along, to}, cuts},
+                            {"a little to one side",
+                             {from + aside, nearV + aside, to + aside},
+                             {"cut 147.99,203.58 167.38,195", "cut 195,182.78 224.31,169.81"}},
+                            {"a little to the other side",
+                             {from - aside, nearV - aside, to - aside},
+                             {"cut 148.02,203.54 166.41,195.41", "cut 195,182.76 224.33,169.79"}}});
 }
 
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)

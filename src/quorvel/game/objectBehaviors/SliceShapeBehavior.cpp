@@ -39,7 +39,7 @@ Point SliceShapeBehavior::getExtendedPoint(Point a, Point b, double length)
 
 bool SliceShapeBehavior::pointsMatch(Point a, Point b)
 {
-    return std::abs(a.x - b.x) < OutlineGeometry::TOLERANCE && std::abs(a.y - b.y) < OutlineGeometry::TOLERANCE;
+    return OutlineGeometry::touch(a, b);
 }
 
 void SliceShapeBehavior::configure(const Value& configuration)
@@ -138,7 +138,7 @@ void SliceShapeBehavior::moveSlice(Point position)
     if (!cutPairs() || _crossings.empty())
         return;
     // A finger that rests on the outline starts the slice when it moves on.
-    if (!pointsMatch(_crossings.back(), finger) && isWithin(finger))
+    if (isWithin(finger))
         drawSlice(_crossings.back(), finger);
 }
 
@@ -182,16 +182,26 @@ void SliceShapeBehavior::lookBehindFinger(Point from, Point to)
         _crossings.resize(1);
 }
 
-/// False unless the step starts on the outline. The step before ended there and has dealt with that crossing. It
-/// counts again only as a way in, or every cut that ends on a whole pixel would be followed by a refused slice.
+/// False unless the step starts on the outline. The step before ended there and has dealt with the crossings that this
+/// one meets before it leaves the outline. The last of them counts again only as a way in, or every cut that ends on a
+/// whole pixel would be followed by a refused slice.
 bool SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
 {
-    const Point first = _crossings.front();
-    if (!dropMatches(_crossings, from))
+    if (!isOnOutline(from))
         return false;
+    // A cut that ended a hair short of a vertex has left a short edge on to it, in line with the step.
+    Point last = from;
+    std::ptrdiff_t along = 0;
+    while (along < std::ssize(_crossings) &&
+           (pointsMatch(last, _crossings[along]) ||
+            OutlineGeometry::runsAlongOutline(last, _crossings[along], _shapeBehavior->points())))
+        last = _crossings[along++];
+    if (along == 0)
+        return false;
+    _crossings.erase(_crossings.begin(), _crossings.begin() + along);
     const Point next = _crossings.empty() ? to : _crossings.front();
-    if (_shapeBehavior->pointIsInside((from + next) / 2))
-        _crossings.insert(_crossings.begin(), first);
+    if (_shapeBehavior->pointIsInside((last + next) / 2))
+        _crossings.insert(_crossings.begin(), last);
     return true;
 }
 
@@ -221,7 +231,7 @@ bool SliceShapeBehavior::cutPairs()
         }
         // It only grazed a corner, and would have cut off too little to be seen.
         if (failure == SliceFailure::NoArea &&
-            OutlineGeometry::leavesOutline(pair.front(), pair.back(), _shapeBehavior->points()))
+            !OutlineGeometry::runsAlongOutline(pair.front(), pair.back(), _shapeBehavior->points()))
             continue;
         announceFailure(pair, *failure);
         if (failure != SliceFailure::OutsideShape)
@@ -232,7 +242,7 @@ bool SliceShapeBehavior::cutPairs()
 
 bool SliceShapeBehavior::isOnOutline(Point point) const
 {
-    return OutlineGeometry::edgePosition(point, _shapeBehavior->points()) >= 0;
+    return OutlineGeometry::isOnOutline(point, _shapeBehavior->points());
 }
 
 /// Inside and off the outline. A point on the outline may test as inside, as at a corner that a step only touches.
