@@ -186,19 +186,25 @@ bool OutlineGeometry::isOnOutline(Point point, std::span<const Point> outline)
 
 double OutlineGeometry::edgePosition(Point point, std::span<const Point> outline)
 {
-    if (const Point* vertex = Polygon::nearestVertex(point, outline); vertex && touch(point, *vertex))
-        return static_cast<double>(vertex - outline.data());
-
-    double position = -1;
+    std::optional<std::size_t> nearest;
     double least = TOLERANCE;
     for (std::size_t edge = 0; edge < outline.size(); ++edge) {
-        const Point end = Polygon::edgeEnd(outline, edge);
-        if (const double distance = distanceToSegment(point, outline[edge], end); distance < least) {
+        if (const double distance = distanceToSegment(point, outline[edge], Polygon::edgeEnd(outline, edge));
+            distance < least) {
             least = distance;
-            position = static_cast<double>(edge) + nearestFraction(point, outline[edge], end);
+            nearest = edge;
         }
     }
-    return position;
+    if (!nearest)
+        return -1;
+
+    // Across a notch that is narrower than a hair, the vertex on the other side is not this point's.
+    const Point start = outline[*nearest];
+    const Point end = Polygon::edgeEnd(outline, *nearest);
+    if (const Point* vertex = Polygon::nearestVertex(point, outline);
+        touch(point, *vertex) && (touch(*vertex, start) || touch(*vertex, end)))
+        return static_cast<double>(vertex - outline.data());
+    return static_cast<double>(*nearest) + nearestFraction(point, start, end);
 }
 
 void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point> outline, std::span<const int> edges,

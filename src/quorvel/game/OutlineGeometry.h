@@ -24,7 +24,7 @@ public:
     static bool isOnOutline(Point point, std::span<const Point> outline);
 
     /// The index of the point's edge plus the fraction of the way along it, which is 0 at a vertex; -1 for a point that
-    /// is not on the outline.
+    /// is not on the outline. A point that touches a vertex of its edge is that vertex.
     static double edgePosition(Point point, std::span<const Point> outline);
 
     /// Fills the list with where a movement meets the listed edges of a clockwise outline, in no order. It passes

@@ -143,6 +143,22 @@ TEST(SliceInput, CutsOnAcrossANotchFromACutThatEndsJustShortOfItsCorner)
                              {"cut 148.02,203.54 166.41,195.41", "cut 195,182.76 224.33,169.79"}}});
 }
 
+TEST(SliceInput, CutsOnFromTheFarSideOfTheTipOfANotch)
+{
+    LevelDesign notch = squareLevel();
+    notch.outline = {{0, 0}, {95, 0}, {100, 100}, {105, 0}, {200, 0}, {200, 200}, {0, 200}};
+    // There the notch is narrower than a hair, and its sides are a little more than a hair from its tip.
+    const double nearTip = 100 - 1.5e-6;
+    expectAnswers(notch,
+                  {{"a hair above the tip",
+                    {{-10, nearTip}, {50, nearTip}, {150, nearTip}, {190, nearTip}, {210, nearTip}},
+                    {"cut 0,100 100,100", "cut 100,100 200,100"}},
+                   {"in one move", {{-10, nearTip}, {210, nearTip}}, {"cut 0,100 100,100", "cut 100,100 200,100"}},
+                   {"farther above the tip",
+                    {{-10, 99}, {50, 99}, {150, 99}, {190, 99}, {210, 99}},
+                    {"cut 0,99 99.95,99", "cut 100.05,99 200,99"}}});
+}
+
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)
 {
     LevelDesign slit = squareLevel();
