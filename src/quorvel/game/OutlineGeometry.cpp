@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -51,7 +52,40 @@ bool runsAlong(Point from, Point to, Point edgeStart, Point edgeEnd)
     return bothOnLine(edgeStart, edgeEnd, from, to) || bothOnLine(from, to, edgeStart, edgeEnd);
 }
 
-/// Where the ends of a movement rest on the outline: each at its foot on the nearest edge that it touches.
+/// Where a point lies on the outline.
+struct Place {
+    double position;
+    Point point;
+};
+
+std::optional<Place> placeOf(Point point, std::span<const Point> outline)
+{
+    std::optional<std::size_t> nearest;
+    double least = TOLERANCE;
+    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
+        if (const double distance = distanceToSegment(point, outline[edge], Polygon::edgeEnd(outline, edge));
+            distance < least) {
+            least = distance;
+            nearest = edge;
+        }
+    }
+    if (!nearest)
+        return std::nullopt;
+
+    const Point start = outline[*nearest];
+    const Point end = Polygon::edgeEnd(outline, *nearest);
+    const double fraction = nearestFraction(point, start, end);
+    const Point foot = start + (end - start) * fraction;
+    // Beside a corner a point may touch both edges and not the vertex. The first copy of a doubled vertex stands for
+    // both, and across a notch that is narrower than a hair the vertex on the other side is not this point's.
+    if (const Point* vertex = Polygon::nearestVertex(foot, outline);
+        OutlineGeometry::touch(foot, *vertex) &&
+        (OutlineGeometry::touch(*vertex, start) || OutlineGeometry::touch(*vertex, end)))
+        return Place{static_cast<double>(vertex - outline.data()), *vertex};
+    return Place{static_cast<double>(*nearest) + fraction, foot};
+}
+
+/// Which ends of a movement rest on the outline.
 class RestingEnds {
 public:
     RestingEnds(Point from, Point to) : _ends{End{from}, End{to}} {}
@@ -61,29 +95,25 @@ public:
     {
         bool rests = false;
         for (End& end : _ends) {
-            const Point foot = nearestPoint(end.point, edgeStart, edgeEnd);
-            if (const double distance = Geometry::distance(end.point, foot); distance < TOLERANCE) {
-                rests = true;
-                if (distance < end.least)
-                    end = {end.point, distance, foot};
-            }
+            if (distanceToSegment(end.point, edgeStart, edgeEnd) < TOLERANCE)
+                rests = end.rests = true;
         }
         return rests;
     }
 
-    void addPlaces(std::vector<Point>& crossings) const
+    /// One place for each, though beside a corner it touches both edges.
+    void addPlaces(std::span<const Point> outline, std::vector<Point>& crossings) const
     {
         for (const End& end : _ends) {
-            if (end.place)
-                crossings.push_back(*end.place);
+            if (end.rests)
+                crossings.push_back(*OutlineGeometry::placeOnOutline(end.point, outline));
         }
     }
 
 private:
     struct End {
         Point point;
-        double least = TOLERANCE;
-        std::optional<Point> place;
+        bool rests = false;
     };
 
     std::array<End, 2> _ends;
@@ -184,27 +214,16 @@ bool OutlineGeometry::isOnOutline(Point point, std::span<const Point> outline)
     return distanceToOutline(point, outline) < TOLERANCE;
 }
 
+std::optional<Point> OutlineGeometry::placeOnOutline(Point point, std::span<const Point> outline)
+{
+    const auto place = placeOf(point, outline);
+    return place ? std::optional(place->point) : std::nullopt;
+}
+
 double OutlineGeometry::edgePosition(Point point, std::span<const Point> outline)
 {
-    std::optional<std::size_t> nearest;
-    double least = TOLERANCE;
-    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
-        if (const double distance = distanceToSegment(point, outline[edge], Polygon::edgeEnd(outline, edge));
-            distance < least) {
-            least = distance;
-            nearest = edge;
-        }
-    }
-    if (!nearest)
-        return -1;
-
-    // Across a notch that is narrower than a hair, the vertex on the other side is not this point's.
-    const Point start = outline[*nearest];
-    const Point end = Polygon::edgeEnd(outline, *nearest);
-    if (const Point* vertex = Polygon::nearestVertex(point, outline);
-        touch(point, *vertex) && (touch(*vertex, start) || touch(*vertex, end)))
-        return static_cast<double>(vertex - outline.data());
-    return static_cast<double>(*nearest) + nearestFraction(point, start, end);
+    const auto place = placeOf(point, outline);
+    return place ? place->position : -1;
 }
 
 void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point> outline, std::span<const int> edges,
@@ -228,20 +247,25 @@ void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point>
         if (const auto met = crossing(from, to, start, outline[next], ends))
             crossings.push_back(*met);
     }
-    ends.addPlaces(crossings);
+    ends.addPlaces(outline, crossings);
 }
 
 bool OutlineGeometry::runsAlongOutline(Point start, Point end, std::span<const Point> outline)
 {
-    // A short line across a corner lies within a hair of the edges there too, but they do not lie on its line.
-    const Point middle = (start + end) / 2;
-    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
-        const Point edgeEnd = Polygon::edgeEnd(outline, edge);
-        if (distanceToSegment(middle, outline[edge], edgeEnd) < TOLERANCE &&
-            bothOnLine(outline[edge], edgeEnd, start, end))
-            return true;
-    }
-    return false;
+    const double startPosition = edgePosition(start, outline);
+    const double endPosition = edgePosition(end, outline);
+    if (startPosition < 0 || endPosition < 0)
+        return false;
+    const auto count = static_cast<double>(outline.size());
+    // The vertices after the one place and before the other.
+    const auto isFlatOnwards = [&](double from, double to) {
+        for (double vertex = std::floor(from) + 1; vertex < (to < from ? to + count : to); ++vertex) {
+            if (distanceToSegment(outline[static_cast<std::size_t>(std::fmod(vertex, count))], start, end) >= TOLERANCE)
+                return false;
+        }
+        return true;
+    };
+    return isFlatOnwards(startPosition, endPosition) || isFlatOnwards(endPosition, startPosition);
 }
 
 bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> outline)

@@ -3,6 +3,7 @@
 #include "platform/geometry/Point.h"
 #include "quorvel/Prelude.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,8 +24,12 @@ public:
     /// Whatever decides a slice asks this, and never a test of its own.
     static bool isOnOutline(Point point, std::span<const Point> outline);
 
-    /// The index of the point's edge plus the fraction of the way along it, which is 0 at a vertex; -1 for a point that
-    /// is not on the outline. A point that touches a vertex of its edge is that vertex.
+    /// Where the point lies on the outline, if it does: at its foot on the nearest edge, or at a vertex of that edge
+    /// that the foot touches. Whatever decides a slice asks this, and never a test of its own.
+    static std::optional<Point> placeOnOutline(Point point, std::span<const Point> outline);
+
+    /// The index of the edge of the point's place plus the fraction of the way along it, which is 0 at a vertex; -1
+    /// for a point that is not on the outline.
     static double edgePosition(Point point, std::span<const Point> outline);
 
     /// Fills the list with where a movement meets the listed edges of a clockwise outline, in no order. It passes
@@ -34,7 +39,8 @@ public:
     static void findCrossings(Point from, Point to, std::span<const Point> outline, std::span<const int> edges,
                               std::vector<Point>& crossings);
 
-    /// Whether the line between two points of the outline runs along it, instead of leaving it if only by a hair.
+    /// Whether the line between two places on the outline runs along it: whether the outline from the one to the
+    /// other, either way round, lies within a hair of the line.
     static bool runsAlongOutline(Point start, Point end, std::span<const Point> outline);
 
     /// Whether the line meets the outline nowhere but at its own ends.

@@ -91,7 +91,10 @@ TEST(SliceInput, TurnsDragsOverAConcaveShapeIntoSlices)
            {139.99999927677968, 139.99999928378705},
            {140.58546031925002, 140.58546032618901},
            {375.35533834985057, 375.35533832937091}},
-          {"cut 140,140 200,200"}}});
+          {"cut 140,140 200,200"}},
+         {"resting beside the inner corner, then touching it",
+          {{100, 100}, {140 - 7e-7, 140 + 8e-7}, {210, 139.3}},
+          {"cut 140,140 200,139.4"}}});
 }
 
 TEST(SliceInput, CountsNoSliceInAPieceThatTheSameMoveHasCutAway)
@@ -157,6 +160,18 @@ TEST(SliceInput, CutsOnFromTheFarSideOfTheTipOfANotch)
                    {"farther above the tip",
                     {{-10, 99}, {50, 99}, {150, 99}, {190, 99}, {210, 99}},
                     {"cut 0,99 99.95,99", "cut 100.05,99 200,99"}}});
+}
+
+TEST(SliceInput, GoesOnFromBesideTheCornerOfASliverThatCutsHaveLeft)
+{
+    // What earlier cuts left of "X": a strip 0.07 wide from (162.5, 93.6) to (231.4, 162.5), joined to the rest there.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{35.1, 104},     {0, 68.9},        {68.9, 0},      {104, 35.1},  {162.5, 93.6},
+                       {162.55, 93.55}, {231.45, 162.45}, {231.4, 162.5}, {289.9, 221}, {325, 256.1},
+                       {256.1, 325},    {221, 289.9},     {162.5, 231.4}, {93.6, 162.5}};
+    expectAnswers(remnant, {{"from a hair beside the corner",
+                             {{231.40000089514893, 162.50000099086813}, {272.863663834227, -345.42982234381282}},
+                             {"cut 231.4,162.5 231.41,162.41"}}});
 }
 
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)

@@ -187,10 +187,11 @@ void SliceShapeBehavior::lookBehindFinger(Point from, Point to)
 /// whole pixel would be followed by a refused slice.
 bool SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
 {
-    if (!isOnOutline(from))
+    const std::optional<Point> place = OutlineGeometry::placeOnOutline(from, _shapeBehavior->points());
+    if (!place)
         return false;
     // A cut that ended a hair short of a vertex has left a short edge on to it, in line with the step.
-    Point last = from;
+    Point last = *place;
     std::ptrdiff_t along = 0;
     while (along < std::ssize(_crossings) &&
            (pointsMatch(last, _crossings[along]) ||
