@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -256,11 +255,12 @@ bool OutlineGeometry::runsAlongOutline(Point start, Point end, std::span<const P
     const double endPosition = edgePosition(end, outline);
     if (startPosition < 0 || endPosition < 0)
         return false;
-    const auto count = static_cast<double>(outline.size());
+    const std::size_t count = outline.size();
     // The vertices after the one place and before the other.
     const auto isFlatOnwards = [&](double from, double to) {
-        for (double vertex = std::floor(from) + 1; vertex < (to < from ? to + count : to); ++vertex) {
-            if (distanceToSegment(outline[static_cast<std::size_t>(std::fmod(vertex, count))], start, end) >= TOLERANCE)
+        const double stop = to < from ? to + static_cast<double>(count) : to;
+        for (auto vertex = static_cast<std::size_t>(from) + 1; static_cast<double>(vertex) < stop; ++vertex) {
+            if (distanceToSegment(outline[vertex % count], start, end) >= TOLERANCE)
                 return false;
         }
         return true;
@@ -273,10 +273,10 @@ bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> out
     const auto isBetweenEnds = [&](const std::optional<Point>& met, double margin) {
         return met && std::min(Geometry::distance(*met, start), Geometry::distance(*met, end)) >= margin;
     };
+    // The line's own ends rest on the outline.
+    RestingEnds ends(start, end);
     for (std::size_t edge = 0; edge < outline.size(); ++edge) {
         const Point edgeEnd = Polygon::edgeEnd(outline, edge);
-        // The line's own ends rest on the outline.
-        RestingEnds ends(start, end);
         if (isBetweenEnds(crossing(start, end, outline[edge], edgeEnd, ends), TOLERANCE))
             return false;
 
