@@ -268,6 +268,11 @@ bool OutlineGeometry::runsAlongOutline(Point start, Point end, std::span<const P
     return isFlatOnwards(startPosition, endPosition) || isFlatOnwards(endPosition, startPosition);
 }
 
+bool OutlineGeometry::leavesOutline(Point start, Point end, std::span<const Point> outline)
+{
+    return distanceToOutline((start + end) / 2, outline) > ROUNDING_ERROR;
+}
+
 bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> outline)
 {
     const auto isBetweenEnds = [&](const std::optional<Point>& met, double margin) {

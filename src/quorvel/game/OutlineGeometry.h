@@ -43,6 +43,10 @@ public:
     /// other, either way round, lies within a hair of the line.
     static bool runsAlongOutline(Point start, Point end, std::span<const Point> outline);
 
+    /// Whether the line between two points of the outline leaves it, if only by a hair, instead of lying on it but
+    /// for rounding.
+    static bool leavesOutline(Point start, Point end, std::span<const Point> outline);
+
     /// Whether the line meets the outline nowhere but at its own ends.
     static bool isChord(Point start, Point end, std::span<const Point> outline);
 };

@@ -49,7 +49,9 @@ TEST(SliceInput, TurnsDragsOverASquareIntoSlices)
          {"resting on corners", {{-1, -1}, {0, 0}, {1, 1}, {199, 199}, {200, 200}, {201, 201}}, {"cut 0,0 200,200"}},
          {"stopping a hair past a corner", {{-10, -5e-7}, {3e-6, 0}, {100, 50}, {210, 105}}, {"cut 0,0 200,100"}},
          {"grazing a corner", {{190, -10}, {210, 10.0003}}, {}},
-         {"resting a hair inside", {{-1, 50}, {1e-9, 50}, {200 - 1e-9, 50}, {202, 50}}, {"cut 0,50 200,50"}}});
+         {"resting a hair inside", {{-1, 50}, {1e-9, 50}, {200 - 1e-9, 50}, {202, 50}}, {"cut 0,50 200,50"}},
+         // It passes the corner by more than a hair, and the place where it stops is a little nearer.
+         {"stopping just past a corner that it grazes", {{-14 + 1.4e-6, 5 + 9e-7}, {1.4e-6, 9e-7}}, {}}});
 }
 
 TEST(SliceInput, CrossesOnceACornerThatACutHasDoubled)

@@ -230,9 +230,10 @@ bool SliceShapeBehavior::cutPairs()
             gameObject().dispatchEvent(SliceEvent(SliceEvent::SLICE_COMPLETED, pair));
             continue;
         }
-        // It only grazed a corner, and would have cut off too little to be seen.
+        // It only grazed a corner, and would have cut off too little to be seen. The place where a finger stops beside
+        // the corner may bring the line within a hair of it, so only a line along the outline but for rounding counts.
         if (failure == SliceFailure::NoArea &&
-            !OutlineGeometry::runsAlongOutline(pair.front(), pair.back(), _shapeBehavior->points()))
+            OutlineGeometry::leavesOutline(pair.front(), pair.back(), _shapeBehavior->points()))
             continue;
         announceFailure(pair, *failure);
         if (failure != SliceFailure::OutsideShape)
