@@ -278,15 +278,26 @@ bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> out
     const auto isBetweenEnds = [&](const std::optional<Point>& met, double margin) {
         return met && std::min(Geometry::distance(*met, start), Geometry::distance(*met, end)) >= margin;
     };
+    // An edge that an end lies on meets the line there, though at a slant its crossing may be computed a little away.
+    const std::size_t count = outline.size();
+    const std::array positions{edgePosition(start, outline), edgePosition(end, outline)};
+    const auto isEdgeOfAnEnd = [&](std::size_t edge) {
+        return std::ranges::any_of(positions, [&](double position) {
+            const auto own = static_cast<std::size_t>(std::max(position, 0.0));
+            return position >= 0 &&
+                   (edge == own || (position == static_cast<double>(own) && edge == (own + count - 1) % count));
+        });
+    };
     // The line's own ends rest on the outline.
     RestingEnds ends(start, end);
-    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
+    for (std::size_t edge = 0; edge < count; ++edge) {
         const Point edgeEnd = Polygon::edgeEnd(outline, edge);
         if (isBetweenEnds(crossing(start, end, outline[edge], edgeEnd, ends), TOLERANCE))
             return false;
 
         // Near its tip a notch is narrower than the tolerance, and a line from one side can still cross the other.
-        if (isBetweenEnds(Intersections::segmentsIntersection(start, end, outline[edge], edgeEnd), ROUNDING_ERROR))
+        if (!isEdgeOfAnEnd(edge) &&
+            isBetweenEnds(Intersections::segmentsIntersection(start, end, outline[edge], edgeEnd), ROUNDING_ERROR))
             return false;
     }
     return true;
