@@ -57,6 +57,22 @@ struct Place {
     Point point;
 };
 
+/// The point's place on the edge: its foot there, or a vertex of the edge that the foot touches.
+Place placeOnEdge(Point point, std::span<const Point> outline, std::size_t edge)
+{
+    const Point start = outline[edge];
+    const Point end = Polygon::edgeEnd(outline, edge);
+    const double fraction = nearestFraction(point, start, end);
+    const Point foot = start + (end - start) * fraction;
+    // Beside a corner a point may touch both edges and not the vertex. The first copy of a doubled vertex stands for
+    // both, and across a notch that is narrower than a hair the vertex on the other side is not this point's.
+    if (const Point* vertex = Polygon::nearestVertex(foot, outline);
+        OutlineGeometry::touch(foot, *vertex) &&
+        (OutlineGeometry::touch(*vertex, start) || OutlineGeometry::touch(*vertex, end)))
+        return Place{static_cast<double>(vertex - outline.data()), *vertex};
+    return Place{static_cast<double>(edge) + fraction, foot};
+}
+
 std::optional<Place> placeOf(Point point, std::span<const Point> outline)
 {
     std::optional<std::size_t> nearest;
@@ -70,58 +86,59 @@ std::optional<Place> placeOf(Point point, std::span<const Point> outline)
     }
     if (!nearest)
         return std::nullopt;
-
-    const Point start = outline[*nearest];
-    const Point end = Polygon::edgeEnd(outline, *nearest);
-    const double fraction = nearestFraction(point, start, end);
-    const Point foot = start + (end - start) * fraction;
-    // Beside a corner a point may touch both edges and not the vertex. The first copy of a doubled vertex stands for
-    // both, and across a notch that is narrower than a hair the vertex on the other side is not this point's.
-    if (const Point* vertex = Polygon::nearestVertex(foot, outline);
-        OutlineGeometry::touch(foot, *vertex) &&
-        (OutlineGeometry::touch(*vertex, start) || OutlineGeometry::touch(*vertex, end)))
-        return Place{static_cast<double>(vertex - outline.data()), *vertex};
-    return Place{static_cast<double>(*nearest) + fraction, foot};
+    return placeOnEdge(point, outline, *nearest);
 }
 
-/// Which ends of a movement rest on the outline.
+/// Where the ends of a movement rest on the outline. In a notch narrower than a hair an end rests on both sides, and
+/// lies on the side that the movement crosses; beside a corner it rests on both edges, at one place.
 class RestingEnds {
 public:
-    RestingEnds(Point from, Point to) : _ends{End{from}, End{to}} {}
+    RestingEnds(Point from, Point to, std::span<const Point> outline) : _outline(outline), _ends{End{from}, End{to}} {}
 
     /// Whether either end rests on the edge.
-    bool restOn(Point edgeStart, Point edgeEnd)
+    bool restOn(std::size_t edge)
     {
+        const Point edgeStart = _outline[edge];
+        const Point edgeEnd = Polygon::edgeEnd(_outline, edge);
+        const bool isCrossed = Intersections::segmentsIntersect(_ends[0].point, _ends[1].point, edgeStart, edgeEnd);
         bool rests = false;
         for (End& end : _ends) {
-            if (distanceToSegment(end.point, edgeStart, edgeEnd) < TOLERANCE)
-                rests = end.rests = true;
+            const double distance = distanceToSegment(end.point, edgeStart, edgeEnd);
+            if (distance >= TOLERANCE)
+                continue;
+            rests = true;
+            if (!end.edge || std::pair(!isCrossed, distance) < std::pair(!end.isCrossed, end.distance))
+                end = {end.point, edge, isCrossed, distance};
         }
         return rests;
     }
 
-    /// One place for each, though beside a corner it touches both edges.
-    void addPlaces(std::span<const Point> outline, std::vector<Point>& crossings) const
+    void addPlaces(std::vector<Point>& crossings) const
     {
         for (const End& end : _ends) {
-            if (end.rests)
-                crossings.push_back(*OutlineGeometry::placeOnOutline(end.point, outline));
+            if (end.edge)
+                crossings.push_back(placeOnEdge(end.point, _outline, *end.edge).point);
         }
     }
 
 private:
     struct End {
         Point point;
-        bool rests = false;
+        std::optional<std::size_t> edge;
+        bool isCrossed = false;
+        double distance = 0;
     };
 
+    std::span<const Point> _outline;
     std::array<End, 2> _ends;
 };
 
 /// Where a movement meets an edge: at the very vertex, if it touches one. One along the edge does not meet it, and
 /// where an end rests on it is for the ends to say.
-std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeEnd, RestingEnds& ends)
+std::optional<Point> crossing(Point from, Point to, std::span<const Point> outline, std::size_t edge, RestingEnds& ends)
 {
+    const Point edgeStart = outline[edge];
+    const Point edgeEnd = Polygon::edgeEnd(outline, edge);
     // Along the edge, give or take the rounding of a scaled outline, there is no one place where the two meet; the
     // edges beside it are met at their shared vertices instead.
     if (runsAlong(from, to, edgeStart, edgeEnd))
@@ -130,7 +147,7 @@ std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeE
         if (distanceToSegment(vertex, from, to) < TOLERANCE)
             return vertex;
     }
-    if (ends.restOn(edgeStart, edgeEnd))
+    if (ends.restOn(edge))
         return std::nullopt;
     return Intersections::segmentsIntersection(from, to, edgeStart, edgeEnd);
 }
@@ -229,7 +246,7 @@ void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point>
                                     std::vector<Point>& crossings)
 {
     crossings.clear();
-    RestingEnds ends(from, to);
+    RestingEnds ends(from, to, outline);
     for (const int edge : edges) {
         const Point start = outline[edge];
         if (const auto count = crossingsAtVertex(from, to, outline, edge)) {
@@ -243,10 +260,10 @@ void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point>
                 crossings.insert(crossings.end(), *count, outline[next]);
             continue;
         }
-        if (const auto met = crossing(from, to, start, outline[next], ends))
+        if (const auto met = crossing(from, to, outline, edge, ends))
             crossings.push_back(*met);
     }
-    ends.addPlaces(outline, crossings);
+    ends.addPlaces(crossings);
 }
 
 bool OutlineGeometry::runsAlongOutline(Point start, Point end, std::span<const Point> outline)
@@ -289,10 +306,10 @@ bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> out
         });
     };
     // The line's own ends rest on the outline.
-    RestingEnds ends(start, end);
+    RestingEnds ends(start, end, outline);
     for (std::size_t edge = 0; edge < count; ++edge) {
         const Point edgeEnd = Polygon::edgeEnd(outline, edge);
-        if (isBetweenEnds(crossing(start, end, outline[edge], edgeEnd, ends), TOLERANCE))
+        if (isBetweenEnds(crossing(start, end, outline, edge, ends), TOLERANCE))
             return false;
 
         // Near its tip a notch is narrower than the tolerance, and a line from one side can still cross the other.

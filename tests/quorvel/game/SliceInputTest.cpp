@@ -176,6 +176,22 @@ TEST(SliceInput, GoesOnFromBesideTheCornerOfASliverThatCutsHaveLeft)
                              {"cut 231.4,162.5 231.41,162.41"}}});
 }
 
+TEST(SliceInput, GoesOnFromWhereTheFingerStopsInANotchNarrowerThanAHair)
+{
+    // What earlier cuts left of "End3": a notch with its tip at (219.8, 201.6), where the finger stops 5e-6 above it.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{219.79999999999998, 201.59999999999999}, {240.37499999999997, 53.460000000000001},
+                       {286.76971235194583, 131.22199661590523}, {273, 226.79999999999998},
+                       {296.00096153846152, 146.90192307692305}, {333.19809619238475, 209.37695390781559},
+                       {302.39999999999998, 358.39999999999998}, {269.30744920993226, 447.04076104482425},
+                       {114.3156937121764, 373.73047980305711},  {218.50081124037749, 28.807894970208061}};
+    expectAnswers(remnant, {{"in and out of the notch",
+                             {{440.79665119015317, -271.36237402489303},
+                              {219.8000000363424, 201.59999486290511},
+                              {-1.1966511174684058, 674.5623637507033}},
+                             {"cut 267.65,99.18 219.8,201.6", "cut 219.8,201.6 134.84,383.44"}}});
+}
+
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)
 {
     LevelDesign slit = squareLevel();

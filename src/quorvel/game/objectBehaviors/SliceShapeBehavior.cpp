@@ -190,13 +190,18 @@ bool SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
     const std::optional<Point> place = OutlineGeometry::placeOnOutline(from, _shapeBehavior->points());
     if (!place)
         return false;
-    // A cut that ended a hair short of a vertex has left a short edge on to it, in line with the step.
+    // A cut that ended a hair short of a vertex has left a short edge on to it, in line with the step. A crossing at
+    // the same place may lie across a notch narrower than a hair, and is no way in.
     Point last = *place;
     std::ptrdiff_t along = 0;
-    while (along < std::ssize(_crossings) &&
-           (pointsMatch(last, _crossings[along]) ||
-            OutlineGeometry::runsAlongOutline(last, _crossings[along], _shapeBehavior->points())))
-        last = _crossings[along++];
+    for (; along < std::ssize(_crossings); ++along) {
+        const Point crossing = _crossings[along];
+        if (pointsMatch(last, crossing))
+            continue;
+        if (!OutlineGeometry::runsAlongOutline(last, crossing, _shapeBehavior->points()))
+            break;
+        last = crossing;
+    }
     if (along == 0)
         return false;
     _crossings.erase(_crossings.begin(), _crossings.begin() + along);
