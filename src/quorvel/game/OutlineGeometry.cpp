@@ -117,7 +117,8 @@ public:
     {
         for (const End& end : _ends) {
             if (end.edge)
-                crossings.push_back(placeOnEdge(end.point, _outline, *end.edge).point);
+                crossings.push_back(
+                    nearestPoint(end.point, _outline[*end.edge], Polygon::edgeEnd(_outline, *end.edge)));
         }
     }
 

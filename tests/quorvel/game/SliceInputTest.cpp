@@ -192,6 +192,27 @@ TEST(SliceInput, GoesOnFromWhereTheFingerStopsInANotchNarrowerThanAHair)
                              {"cut 267.65,99.18 219.8,201.6", "cut 219.8,201.6 134.84,383.44"}}});
 }
 
+TEST(SliceInput, CountsNothingForASliverThatASwipeCutsBesideAnEdgeAndACorner)
+{
+    // What earlier cuts left of "HourGlass". The swipe runs just outside the edge from (0, 315) to (108, 187.5),
+    // crosses it 0.001 from the corner, and stops a hair from the corner on the edge before it.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{107.84976525821597, 187.32263954094941},
+                       {190.01919865837647, 90.046799266772155},
+                       {250.25310899780544, 118.72896854425751},
+                       {192, 187.5},
+                       {239.78957597495585, 243.9182494148784},
+                       {219.01186683658608, 375},
+                       {0, 375},
+                       {0, 315},
+                       {108, 187.5}};
+    expectAnswers(remnant, {{"past the corner",
+                             {{8.2849622050426319, 305.19189429854032},
+                              {9.7792718634082121e-07, 315.00000093451786},
+                              {-8.2849602491882308, 324.80810757049539}},
+                             {}}});
+}
+
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)
 {
     LevelDesign slit = squareLevel();
