@@ -213,6 +213,24 @@ TEST(SliceInput, CountsNothingForASliverThatASwipeCutsBesideAnEdgeAndACorner)
                              {}}});
 }
 
+TEST(SliceInput, DrawsOnFromWhereTheLineLeavesTheOutline)
+{
+    // What earlier cuts left of "Square". The slice starts on an edge a little more than a hair short of its end, and
+    // its line runs along the edge to that vertex before it turns inside.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{153.99996750765115, 143.48164208369204},
+                       {42.519449604762954, 42.959237967037382},
+                       {48.222222222222229, 42.266835928913224},
+                       {154, 38.458625685480669},
+                       {154, 143.48158787376406}};
+    expectAnswers(remnant, {{"from just short of a vertex",
+                             {{42.050203049897732, 37.474977216407694},
+                              {48.222221241752862, 42.266836474282854},
+                              {54.394239433608021, 47.058695732157958},
+                              {60.566257625463123, 51.850554990033061}},
+                             {"canceled 48.22,42.27 60.57,51.85"}}});
+}
+
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)
 {
     LevelDesign slit = squareLevel();

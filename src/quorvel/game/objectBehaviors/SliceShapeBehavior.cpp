@@ -190,36 +190,44 @@ bool SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
     const std::optional<Point> place = OutlineGeometry::placeOnOutline(from, _shapeBehavior->points());
     if (!place)
         return false;
-    // A cut that ended a hair short of a vertex has left a short edge on to it, in line with the step. A crossing at
-    // the same place may lie across a notch narrower than a hair, and is no way in.
-    Point last = *place;
+    const std::size_t count = _crossings.size();
+    const Point wayIn = dropRunAlongOutline(*place, _crossings);
+    if (_crossings.size() == count)
+        return false;
+    const Point next = _crossings.empty() ? to : _crossings.front();
+    if (_shapeBehavior->pointIsInside((wayIn + next) / 2))
+        _crossings.insert(_crossings.begin(), wayIn);
+    return true;
+}
+
+/// Drops the first crossings, which a line from the start reaches without leaving the outline, and returns where it
+/// leaves it. A cut that ended a hair short of a vertex has left a short edge on to it, in line with the step. A
+/// crossing at the same place may lie across a notch narrower than a hair, and is no way in.
+Point SliceShapeBehavior::dropRunAlongOutline(Point start, std::vector<Point>& crossings) const
+{
+    Point last = start;
     std::ptrdiff_t along = 0;
-    for (; along < std::ssize(_crossings); ++along) {
-        const Point crossing = _crossings[along];
+    for (; along < std::ssize(crossings); ++along) {
+        const Point crossing = crossings[along];
         if (pointsMatch(last, crossing))
             continue;
         if (!OutlineGeometry::runsAlongOutline(last, crossing, _shapeBehavior->points()))
             break;
         last = crossing;
     }
-    if (along == 0)
-        return false;
-    _crossings.erase(_crossings.begin(), _crossings.begin() + along);
-    const Point next = _crossings.empty() ? to : _crossings.front();
-    if (_shapeBehavior->pointIsInside((last + next) / 2))
-        _crossings.insert(_crossings.begin(), last);
-    return true;
+    crossings.erase(crossings.begin(), crossings.begin() + along);
+    return last;
 }
 
 /// The slice runs straight from its start whatever way the finger took, so it may cross a notch of the outline.
 void SliceShapeBehavior::prependLineCrossings(Point start, Point finger)
 {
     findCrossingsInOrder(start, _crossings.empty() ? finger : _crossings.front(), _lineCrossings);
-    dropMatches(_lineCrossings, start);
+    const Point wayIn = dropRunAlongOutline(start, _lineCrossings);
     if (!_crossings.empty())
         dropMatches(_lineCrossings, _crossings.front());
     _crossings.insert(_crossings.begin(), _lineCrossings.begin(), _lineCrossings.end());
-    _crossings.insert(_crossings.begin(), start);
+    _crossings.insert(_crossings.begin(), wayIn);
 }
 
 /// False when a refusal has ended the step. A pair outside the shape does not: it only joins a way out to a way in.
