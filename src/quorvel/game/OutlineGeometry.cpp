@@ -5,7 +5,9 @@
 #include "framework/math/Polygon.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 
 namespace quorvel {
 
@@ -35,11 +37,6 @@ double distanceToSegment(Point point, Point start, Point end)
     return Geometry::distance(point, nearestPoint(point, start, end));
 }
 
-bool touch(Point first, Point second)
-{
-    return Geometry::distance(first, second) < TOLERANCE;
-}
-
 bool bothOnLine(Point first, Point second, Point lineStart, Point lineEnd)
 {
     const Point direction = lineEnd - lineStart;
@@ -54,9 +51,95 @@ bool runsAlong(Point from, Point to, Point edgeStart, Point edgeEnd)
     return bothOnLine(edgeStart, edgeEnd, from, to) || bothOnLine(from, to, edgeStart, edgeEnd);
 }
 
-/// Where a movement meets an edge: at the very vertex, if it touches one. One along the edge does not meet it.
-std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeEnd)
+/// Where a point lies on the outline.
+struct Place {
+    double position;
+    Point point;
+};
+
+/// The point's place on the edge: its foot there, or a vertex of the edge that the foot touches.
+Place placeOnEdge(Point point, std::span<const Point> outline, std::size_t edge)
 {
+    const Point start = outline[edge];
+    const Point end = Polygon::edgeEnd(outline, edge);
+    const double fraction = nearestFraction(point, start, end);
+    const Point foot = start + (end - start) * fraction;
+    // Beside a corner a point may touch both edges and not the vertex. The first copy of a doubled vertex stands for
+    // both, and across a notch that is narrower than a hair the vertex on the other side is not this point's.
+    if (const Point* vertex = Polygon::nearestVertex(foot, outline);
+        OutlineGeometry::touch(foot, *vertex) &&
+        (OutlineGeometry::touch(*vertex, start) || OutlineGeometry::touch(*vertex, end)))
+        return Place{static_cast<double>(vertex - outline.data()), *vertex};
+    return Place{static_cast<double>(edge) + fraction, foot};
+}
+
+std::optional<Place> placeOf(Point point, std::span<const Point> outline)
+{
+    std::optional<std::size_t> nearest;
+    double least = TOLERANCE;
+    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
+        if (const double distance = distanceToSegment(point, outline[edge], Polygon::edgeEnd(outline, edge));
+            distance < least) {
+            least = distance;
+            nearest = edge;
+        }
+    }
+    if (!nearest)
+        return std::nullopt;
+    return placeOnEdge(point, outline, *nearest);
+}
+
+/// Where the ends of a movement rest on the outline. In a notch narrower than a hair an end rests on both sides, and
+/// lies on the side that the movement crosses; beside a corner it rests on both edges, at one place.
+class RestingEnds {
+public:
+    RestingEnds(Point from, Point to, std::span<const Point> outline) : _outline(outline), _ends{End{from}, End{to}} {}
+
+    /// Whether either end rests on the edge.
+    bool restOn(std::size_t edge)
+    {
+        const Point edgeStart = _outline[edge];
+        const Point edgeEnd = Polygon::edgeEnd(_outline, edge);
+        const bool isCrossed = Intersections::segmentsIntersect(_ends[0].point, _ends[1].point, edgeStart, edgeEnd);
+        bool rests = false;
+        for (End& end : _ends) {
+            const double distance = distanceToSegment(end.point, edgeStart, edgeEnd);
+            if (distance >= TOLERANCE)
+                continue;
+            rests = true;
+            if (!end.edge || std::pair(!isCrossed, distance) < std::pair(!end.isCrossed, end.distance))
+                end = {end.point, edge, isCrossed, distance};
+        }
+        return rests;
+    }
+
+    void addPlaces(std::vector<Point>& crossings) const
+    {
+        for (const End& end : _ends) {
+            if (end.edge)
+                crossings.push_back(
+                    nearestPoint(end.point, _outline[*end.edge], Polygon::edgeEnd(_outline, *end.edge)));
+        }
+    }
+
+private:
+    struct End {
+        Point point;
+        std::optional<std::size_t> edge;
+        bool isCrossed = false;
+        double distance = 0;
+    };
+
+    std::span<const Point> _outline;
+    std::array<End, 2> _ends;
+};
+
+/// Where a movement meets an edge: at the very vertex, if it touches one. One along the edge does not meet it, and
+/// where an end rests on it is for the ends to say.
+std::optional<Point> crossing(Point from, Point to, std::span<const Point> outline, std::size_t edge, RestingEnds& ends)
+{
+    const Point edgeStart = outline[edge];
+    const Point edgeEnd = Polygon::edgeEnd(outline, edge);
     // Along the edge, give or take the rounding of a scaled outline, there is no one place where the two meet; the
     // edges beside it are met at their shared vertices instead.
     if (runsAlong(from, to, edgeStart, edgeEnd))
@@ -65,10 +148,8 @@ std::optional<Point> crossing(Point from, Point to, Point edgeStart, Point edgeE
         if (distanceToSegment(vertex, from, to) < TOLERANCE)
             return vertex;
     }
-    for (const Point end : {from, to}) {
-        if (const Point onEdge = nearestPoint(end, edgeStart, edgeEnd); touch(end, onEdge))
-            return onEdge;
-    }
+    if (ends.restOn(edge))
+        return std::nullopt;
     return Intersections::segmentsIntersection(from, to, edgeStart, edgeEnd);
 }
 
@@ -80,7 +161,7 @@ Point neighbourApart(std::span<const Point> outline, std::size_t vertex, std::pt
     auto index = static_cast<std::ptrdiff_t>(vertex);
     for (std::ptrdiff_t tries = 1; tries < count; ++tries) {
         index = (index + step + count) % count;
-        if (!touch(outline[index], outline[vertex]))
+        if (!OutlineGeometry::touch(outline[index], outline[vertex]))
             break;
     }
     return outline[index];
@@ -126,11 +207,16 @@ std::optional<int> crossingsAtVertex(Point from, Point to, std::span<const Point
     if (!corner.isMetBy(from, to))
         return std::nullopt;
     // The first copy of a doubled vertex answers for both.
-    const bool isCopy = touch(outline[(vertex + outline.size() - 1) % outline.size()], corner.vertex);
+    const bool isCopy = OutlineGeometry::touch(outline[(vertex + outline.size() - 1) % outline.size()], corner.vertex);
     return isCopy ? 0 : corner.crossingsBy(from, to);
 }
 
 } // namespace
+
+bool OutlineGeometry::touch(Point first, Point second)
+{
+    return Geometry::distance(first, second) < TOLERANCE;
+}
 
 double OutlineGeometry::distanceToOutline(Point point, std::span<const Point> outline)
 {
@@ -140,27 +226,28 @@ double OutlineGeometry::distanceToOutline(Point point, std::span<const Point> ou
     return least;
 }
 
+bool OutlineGeometry::isOnOutline(Point point, std::span<const Point> outline)
+{
+    return distanceToOutline(point, outline) < TOLERANCE;
+}
+
+std::optional<Point> OutlineGeometry::placeOnOutline(Point point, std::span<const Point> outline)
+{
+    const auto place = placeOf(point, outline);
+    return place ? std::optional(place->point) : std::nullopt;
+}
+
 double OutlineGeometry::edgePosition(Point point, std::span<const Point> outline)
 {
-    if (const Point* vertex = Polygon::nearestVertex(point, outline); vertex && touch(point, *vertex))
-        return static_cast<double>(vertex - outline.data());
-
-    double position = -1;
-    double least = TOLERANCE;
-    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
-        const Point end = Polygon::edgeEnd(outline, edge);
-        if (const double distance = distanceToSegment(point, outline[edge], end); distance < least) {
-            least = distance;
-            position = static_cast<double>(edge) + nearestFraction(point, outline[edge], end);
-        }
-    }
-    return position;
+    const auto place = placeOf(point, outline);
+    return place ? place->position : -1;
 }
 
 void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point> outline, std::span<const int> edges,
                                     std::vector<Point>& crossings)
 {
     crossings.clear();
+    RestingEnds ends(from, to, outline);
     for (const int edge : edges) {
         const Point start = outline[edge];
         if (const auto count = crossingsAtVertex(from, to, outline, edge)) {
@@ -174,9 +261,29 @@ void OutlineGeometry::findCrossings(Point from, Point to, std::span<const Point>
                 crossings.insert(crossings.end(), *count, outline[next]);
             continue;
         }
-        if (const auto met = crossing(from, to, start, outline[next]))
+        if (const auto met = crossing(from, to, outline, edge, ends))
             crossings.push_back(*met);
     }
+    ends.addPlaces(crossings);
+}
+
+bool OutlineGeometry::runsAlongOutline(Point start, Point end, std::span<const Point> outline)
+{
+    const double startPosition = edgePosition(start, outline);
+    const double endPosition = edgePosition(end, outline);
+    if (startPosition < 0 || endPosition < 0)
+        return false;
+    const std::size_t count = outline.size();
+    // The vertices after the one place and before the other.
+    const auto isFlatOnwards = [&](double from, double to) {
+        const double stop = to < from ? to + static_cast<double>(count) : to;
+        for (auto vertex = static_cast<std::size_t>(from) + 1; static_cast<double>(vertex) < stop; ++vertex) {
+            if (distanceToSegment(outline[vertex % count], start, end) >= TOLERANCE)
+                return false;
+        }
+        return true;
+    };
+    return isFlatOnwards(startPosition, endPosition) || isFlatOnwards(endPosition, startPosition);
 }
 
 bool OutlineGeometry::leavesOutline(Point start, Point end, std::span<const Point> outline)
@@ -189,13 +296,26 @@ bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> out
     const auto isBetweenEnds = [&](const std::optional<Point>& met, double margin) {
         return met && std::min(Geometry::distance(*met, start), Geometry::distance(*met, end)) >= margin;
     };
-    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
+    // An edge that an end lies on meets the line there, though at a slant its crossing may be computed a little away.
+    const std::size_t count = outline.size();
+    const std::array positions{edgePosition(start, outline), edgePosition(end, outline)};
+    const auto isEdgeOfAnEnd = [&](std::size_t edge) {
+        return std::ranges::any_of(positions, [&](double position) {
+            const auto own = static_cast<std::size_t>(std::max(position, 0.0));
+            return position >= 0 &&
+                   (edge == own || (position == static_cast<double>(own) && edge == (own + count - 1) % count));
+        });
+    };
+    // The line's own ends rest on the outline.
+    RestingEnds ends(start, end, outline);
+    for (std::size_t edge = 0; edge < count; ++edge) {
         const Point edgeEnd = Polygon::edgeEnd(outline, edge);
-        if (isBetweenEnds(crossing(start, end, outline[edge], edgeEnd), TOLERANCE))
+        if (isBetweenEnds(crossing(start, end, outline, edge, ends), TOLERANCE))
             return false;
 
         // Near its tip a notch is narrower than the tolerance, and a line from one side can still cross the other.
-        if (isBetweenEnds(Intersections::segmentsIntersection(start, end, outline[edge], edgeEnd), ROUNDING_ERROR))
+        if (!isEdgeOfAnEnd(edge) &&
+            isBetweenEnds(Intersections::segmentsIntersection(start, end, outline[edge], edgeEnd), ROUNDING_ERROR))
             return false;
     }
     return true;

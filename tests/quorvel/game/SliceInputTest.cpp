@@ -49,7 +49,9 @@ TEST(SliceInput, TurnsDragsOverASquareIntoSlices)
          {"resting on corners", {{-1, -1}, {0, 0}, {1, 1}, {199, 199}, {200, 200}, {201, 201}}, {"cut 0,0 200,200"}},
          {"stopping a hair past a corner", {{-10, -5e-7}, {3e-6, 0}, {100, 50}, {210, 105}}, {"cut 0,0 200,100"}},
          {"grazing a corner", {{190, -10}, {210, 10.0003}}, {}},
-         {"resting a hair inside", {{-1, 50}, {1e-9, 50}, {200 - 1e-9, 50}, {202, 50}}, {"cut 0,50 200,50"}}});
+         {"resting a hair inside", {{-1, 50}, {1e-9, 50}, {200 - 1e-9, 50}, {202, 50}}, {"cut 0,50 200,50"}},
+         // It passes the corner by more than a hair, and the place where it stops is a little nearer.
+         {"stopping just past a corner that it grazes", {{-14 + 1.4e-6, 5 + 9e-7}, {1.4e-6, 9e-7}}, {}}});
 }
 
 TEST(SliceInput, CrossesOnceACornerThatACutHasDoubled)
@@ -73,19 +75,28 @@ TEST(SliceInput, CrossesATriangleAtItsTip)
 
 TEST(SliceInput, TurnsDragsOverAConcaveShapeIntoSlices)
 {
-    expectAnswers(uLevel(),
-                  {{"across both arms", {{-10, 50}, {210, 50}}, {"cut 0,50 60,50", "cut 140,50 200,50"}},
-                   {"out and in again", {{30, 50}, {170, 50}, {210, 50}}, {"cut 140,50 200,50"}},
-                   {"on from a corner that it touches", {{-40, -50}, {60, 0}, {240, 90}}, {"cut 140,40 200,70"}},
-                   {"grazing a corner on the way", {{-40, -49.9998}, {240, 90.0002}}, {"cut 140,40 200,70"}},
-                   {"the line swings over the notch",
-                    {{-10, 50}, {30, 50}, {30, 170}, {170, 170}},
-                    {"cut 0,50 60,92.35", "canceled 127.5,140 170,170"}},
-                   {"touching the inner corner", {{-10, 70}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
-                   {"missing it by a hair", {{-10, 70 + 1e-9}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
-                   {"going on from it",
-                    {{-10, 70}, {70, 150}, {80, 160}, {130, 210}},
-                    {"cut 0,80 60,140", "cut 60,140 120,200"}}});
+    expectAnswers(
+        uLevel(),
+        {{"across both arms", {{-10, 50}, {210, 50}}, {"cut 0,50 60,50", "cut 140,50 200,50"}},
+         {"out and in again", {{30, 50}, {170, 50}, {210, 50}}, {"cut 140,50 200,50"}},
+         {"on from a corner that it touches", {{-40, -50}, {60, 0}, {240, 90}}, {"cut 140,40 200,70"}},
+         {"grazing a corner on the way", {{-40, -49.9998}, {240, 90.0002}}, {"cut 140,40 200,70"}},
+         {"the line swings over the notch",
+          {{-10, 50}, {30, 50}, {30, 170}, {170, 170}},
+          {"cut 0,50 60,92.35", "canceled 127.5,140 170,170"}},
+         {"touching the inner corner", {{-10, 70}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
+         {"missing it by a hair", {{-10, 70 + 1e-9}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
+         {"going on from it", {{-10, 70}, {70, 150}, {80, 160}, {130, 210}}, {"cut 0,80 60,140", "cut 60,140 120,200"}},
+         // Within a hair of both edges of the inner corner, but a little more than a hair from the corner.
+         {"stopping beside the inner corner",
+          {{138.82907719183902, 138.82907719898316},
+           {139.99999927677968, 139.99999928378705},
+           {140.58546031925002, 140.58546032618901},
+           {375.35533834985057, 375.35533832937091}},
+          {"cut 140,140 200,200"}},
+         {"resting beside the inner corner, then touching it",
+          {{100, 100}, {140 - 7e-7, 140 + 8e-7}, {210, 139.3}},
+          {"cut 140,140 200,139.4"}}});
 }
 
 TEST(SliceInput, CountsNoSliceInAPieceThatTheSameMoveHasCutAway)
@@ -95,6 +106,129 @@ TEST(SliceInput, CountsNoSliceInAPieceThatTheSameMoveHasCutAway)
                     {300, 260}, {300, 20}, {200, 20},  {200, 200}, {0, 200}};
     expectAnswers(hook, {{"the bridge first", {{250, -10}, {250, 320}}, {"cut 250,0 250,20"}},
                          {"the hook first", {{250, 320}, {250, -10}}, {"cut 250,300 250,260", "cut 250,20 250,0"}}});
+}
+
+TEST(SliceInput, CutsOnAcrossANotchFromACutThatEndsJustShortOfItsCorner)
+{
+    // What earlier cuts left of "UTurn". The line from far below runs through W (148, 203.57), past a sliver, and by
+    // a hair of V (167.36, 195), where the notch begins; a cut that ends on the way leaves a short edge on to V.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{228.30783153608246, 48.115210579896917},
+                       {298.69766486570313, 0.57316854539675433},
+                       {167.09582025674263, 300},
+                       {167, 300},
+                       {123, 265.25245184820005},
+                       {148, 203.56541959565803},
+                       {148.47030928808098, 203.13958969387707},
+                       {167.35989179026785, 195},
+                       {195, 195},
+                       {195, 89.000000000000014}};
+    const Point from{-195.84831939208894, 355.69463789125496};
+    const Point to{530.56808937069331, 34.305367710865653};
+    const Point nearV{167.35988498930217, 195.0000028010603};
+    const Point along = (to - from).withLength(1);
+    const Point aside = Point{-along.y, along.x} * 0.01;
+    const auto movesAlong = [](Point start, Point end, int moves) {
+        std::vector<Point> path;
+        for (int move = 0; move <= moves; ++move)
+            path.push_back(start + (end - start) * move / moves);
+        return path;
+    };
+    const std::vector<std::string> cuts{"cut 148,203.57 167.36,195", "cut 195,182.77 224.32,169.8"};
+    expectAnswers(remnant, {{"stopping just short of V", {from, nearV, to}, cuts},
+                            {"in one move", movesAlong(from, to, 1), cuts},
+                            {"in three moves", movesAlong(from, to, 3), cuts},
+                            {"in seven moves", movesAlong(from, to, 7), cuts},
+                            {"stopping farther short of V", {from, nearV - along, to}, cuts},
+                            {"a little to one side",
+                             {from + aside, nearV + aside, to + aside},
+                             {"cut 147.99,203.58 167.38,195", "cut 195,182.78 224.31,169.81"}},
+                            {"a little to the other side",
+                             {from - aside, nearV - aside, to - aside},
+                             {"cut 148.02,203.54 166.41,195.41", "cut 195,182.76 224.33,169.79"}}});
+}
+
+TEST(SliceInput, CutsOnFromTheFarSideOfTheTipOfANotch)
+{
+    LevelDesign notch = squareLevel();
+    notch.outline = {{0, 0}, {95, 0}, {100, 100}, {105, 0}, {200, 0}, {200, 200}, {0, 200}};
+    // There the notch is narrower than a hair, and its sides are a little more than a hair from its tip.
+    const double nearTip = 100 - 1.5e-6;
+    expectAnswers(notch,
+                  {{"a hair above the tip",
+                    {{-10, nearTip}, {50, nearTip}, {150, nearTip}, {190, nearTip}, {210, nearTip}},
+                    {"cut 0,100 100,100", "cut 100,100 200,100"}},
+                   {"in one move", {{-10, nearTip}, {210, nearTip}}, {"cut 0,100 100,100", "cut 100,100 200,100"}},
+                   {"farther above the tip",
+                    {{-10, 99}, {50, 99}, {150, 99}, {190, 99}, {210, 99}},
+                    {"cut 0,99 99.95,99", "cut 100.05,99 200,99"}}});
+}
+
+TEST(SliceInput, GoesOnFromBesideTheCornerOfASliverThatCutsHaveLeft)
+{
+    // What earlier cuts left of "X": a strip 0.07 wide from (162.5, 93.6) to (231.4, 162.5), joined to the rest there.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{35.1, 104},     {0, 68.9},        {68.9, 0},      {104, 35.1},  {162.5, 93.6},
+                       {162.55, 93.55}, {231.45, 162.45}, {231.4, 162.5}, {289.9, 221}, {325, 256.1},
+                       {256.1, 325},    {221, 289.9},     {162.5, 231.4}, {93.6, 162.5}};
+    expectAnswers(remnant, {{"from a hair beside the corner",
+                             {{231.40000089514893, 162.50000099086813}, {272.863663834227, -345.42982234381282}},
+                             {"cut 231.4,162.5 231.41,162.41"}}});
+}
+
+TEST(SliceInput, GoesOnFromWhereTheFingerStopsInANotchNarrowerThanAHair)
+{
+    // What earlier cuts left of "End3": a notch with its tip at (219.8, 201.6), where the finger stops 5e-6 above it.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{219.79999999999998, 201.59999999999999}, {240.37499999999997, 53.460000000000001},
+                       {286.76971235194583, 131.22199661590523}, {273, 226.79999999999998},
+                       {296.00096153846152, 146.90192307692305}, {333.19809619238475, 209.37695390781559},
+                       {302.39999999999998, 358.39999999999998}, {269.30744920993226, 447.04076104482425},
+                       {114.3156937121764, 373.73047980305711},  {218.50081124037749, 28.807894970208061}};
+    expectAnswers(remnant, {{"in and out of the notch",
+                             {{440.79665119015317, -271.36237402489303},
+                              {219.8000000363424, 201.59999486290511},
+                              {-1.1966511174684058, 674.5623637507033}},
+                             {"cut 267.65,99.18 219.8,201.6", "cut 219.8,201.6 134.84,383.44"}}});
+}
+
+TEST(SliceInput, CountsNothingForASliverThatASwipeCutsBesideAnEdgeAndACorner)
+{
+    // What earlier cuts left of "HourGlass". The swipe runs just outside the edge from (0, 315) to (108, 187.5),
+    // crosses it 0.001 from the corner, and stops a hair from the corner on the edge before it.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{107.84976525821597, 187.32263954094941},
+                       {190.01919865837647, 90.046799266772155},
+                       {250.25310899780544, 118.72896854425751},
+                       {192, 187.5},
+                       {239.78957597495585, 243.9182494148784},
+                       {219.01186683658608, 375},
+                       {0, 375},
+                       {0, 315},
+                       {108, 187.5}};
+    expectAnswers(remnant, {{"past the corner",
+                             {{8.2849622050426319, 305.19189429854032},
+                              {9.7792718634082121e-07, 315.00000093451786},
+                              {-8.2849602491882308, 324.80810757049539}},
+                             {}}});
+}
+
+TEST(SliceInput, DrawsOnFromWhereTheLineLeavesTheOutline)
+{
+    // What earlier cuts left of "Square". The slice starts on an edge a little more than a hair short of its end, and
+    // its line runs along the edge to that vertex before it turns inside.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{153.99996750765115, 143.48164208369204},
+                       {42.519449604762954, 42.959237967037382},
+                       {48.222222222222229, 42.266835928913224},
+                       {154, 38.458625685480669},
+                       {154, 143.48158787376406}};
+    expectAnswers(remnant, {{"from just short of a vertex",
+                             {{42.050203049897732, 37.474977216407694},
+                              {48.222221241752862, 42.266836474282854},
+                              {54.394239433608021, 47.058695732157958},
+                              {60.566257625463123, 51.850554990033061}},
+                             {"canceled 48.22,42.27 60.57,51.85"}}});
 }
 
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)

@@ -100,6 +100,27 @@ TEST(SliceableShape, RefusesASliceAcrossTheVeryTipOfANotch)
     EXPECT_TRUE(game.shape().slice(std::array{besideTheTip, Point{200, 50}}).success());
 }
 
+TEST(SliceableShape, CutsAWedgeWhoseLineMeetsItsEdgeAtASlant)
+{
+    // What earlier cuts left of "X", and where a swipe nearly along the edge from (35.5, 220.6) to (93.6, 162.5)
+    // crosses it. So steep a crossing, worked out again for the cut, comes out a little away from its end.
+    const PlayedLevel game({{.id = "remnant",
+                             .outline = {{139.49241777165284, 241.5},
+                                         {35.5, 241.5},
+                                         {35.5, 220.59999999999999},
+                                         {93.600000000000009, 162.5},
+                                         {0.00040862599803404009, 68.899591374001972},
+                                         {54.607352941176487, 14.292647058823519},
+                                         {230.8833333333335, 161.98333333333349},
+                                         {231.4, 162.5},
+                                         {231.4, 162.5},
+                                         {231.62727272727273, 162.72727272727272},
+                                         {246.59240246406571, 189.45071868583162}}}});
+    const std::array wedge{Point{35.5, 220.60264176163827}, Point{85.35220725567774, 170.74779274432223}};
+
+    EXPECT_TRUE(game.shape().slice(wedge).success());
+}
+
 TEST(SliceableShape, TakesAPointThatRoundingHasMovedOffTheFirstVertexForThatVertex)
 {
     const PlayedLevel game({squareLevel()});

@@ -39,7 +39,7 @@ Point SliceShapeBehavior::getExtendedPoint(Point a, Point b, double length)
 
 bool SliceShapeBehavior::pointsMatch(Point a, Point b)
 {
-    return std::abs(a.x - b.x) < OutlineGeometry::TOLERANCE && std::abs(a.y - b.y) < OutlineGeometry::TOLERANCE;
+    return OutlineGeometry::touch(a, b);
 }
 
 void SliceShapeBehavior::configure(const Value& configuration)
@@ -138,7 +138,7 @@ void SliceShapeBehavior::moveSlice(Point position)
     if (!cutPairs() || _crossings.empty())
         return;
     // A finger that rests on the outline starts the slice when it moves on.
-    if (!pointsMatch(_crossings.back(), finger) && isWithin(finger))
+    if (isWithin(finger))
         drawSlice(_crossings.back(), finger);
 }
 
@@ -182,28 +182,52 @@ void SliceShapeBehavior::lookBehindFinger(Point from, Point to)
         _crossings.resize(1);
 }
 
-/// False unless the step starts on the outline. The step before ended there and has dealt with that crossing. It
-/// counts again only as a way in, or every cut that ends on a whole pixel would be followed by a refused slice.
+/// False unless the step starts on the outline. The step before ended there and has dealt with the crossings that this
+/// one meets before it leaves the outline. The last of them counts again only as a way in, or every cut that ends on a
+/// whole pixel would be followed by a refused slice.
 bool SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
 {
-    const Point first = _crossings.front();
-    if (!dropMatches(_crossings, from))
+    const std::optional<Point> place = OutlineGeometry::placeOnOutline(from, _shapeBehavior->points());
+    if (!place)
+        return false;
+    const std::size_t count = _crossings.size();
+    const Point wayIn = dropRunAlongOutline(*place, _crossings);
+    if (_crossings.size() == count)
         return false;
     const Point next = _crossings.empty() ? to : _crossings.front();
-    if (_shapeBehavior->pointIsInside((from + next) / 2))
-        _crossings.insert(_crossings.begin(), first);
+    if (_shapeBehavior->pointIsInside((wayIn + next) / 2))
+        _crossings.insert(_crossings.begin(), wayIn);
     return true;
+}
+
+/// Drops the first crossings, which a line from the start reaches without leaving the outline, and returns where it
+/// leaves it. A cut that ended a hair short of a vertex has left a short edge on to it, in line with the step. A
+/// crossing at the same place may lie across a notch narrower than a hair, and is no way in.
+Point SliceShapeBehavior::dropRunAlongOutline(Point start, std::vector<Point>& crossings) const
+{
+    Point last = start;
+    std::ptrdiff_t along = 0;
+    for (; along < std::ssize(crossings); ++along) {
+        const Point crossing = crossings[along];
+        if (pointsMatch(last, crossing))
+            continue;
+        if (!OutlineGeometry::runsAlongOutline(last, crossing, _shapeBehavior->points()))
+            break;
+        last = crossing;
+    }
+    crossings.erase(crossings.begin(), crossings.begin() + along);
+    return last;
 }
 
 /// The slice runs straight from its start whatever way the finger took, so it may cross a notch of the outline.
 void SliceShapeBehavior::prependLineCrossings(Point start, Point finger)
 {
     findCrossingsInOrder(start, _crossings.empty() ? finger : _crossings.front(), _lineCrossings);
-    dropMatches(_lineCrossings, start);
+    const Point wayIn = dropRunAlongOutline(start, _lineCrossings);
     if (!_crossings.empty())
         dropMatches(_lineCrossings, _crossings.front());
     _crossings.insert(_crossings.begin(), _lineCrossings.begin(), _lineCrossings.end());
-    _crossings.insert(_crossings.begin(), start);
+    _crossings.insert(_crossings.begin(), wayIn);
 }
 
 /// False when a refusal has ended the step. A pair outside the shape does not: it only joins a way out to a way in.
@@ -219,7 +243,8 @@ bool SliceShapeBehavior::cutPairs()
             gameObject().dispatchEvent(SliceEvent(SliceEvent::SLICE_COMPLETED, pair));
             continue;
         }
-        // It only grazed a corner, and would have cut off too little to be seen.
+        // It only grazed a corner, and would have cut off too little to be seen. The place where a finger stops beside
+        // the corner may bring the line within a hair of it, so only a line along the outline but for rounding counts.
         if (failure == SliceFailure::NoArea &&
             OutlineGeometry::leavesOutline(pair.front(), pair.back(), _shapeBehavior->points()))
             continue;
@@ -232,7 +257,7 @@ bool SliceShapeBehavior::cutPairs()
 
 bool SliceShapeBehavior::isOnOutline(Point point) const
 {
-    return OutlineGeometry::edgePosition(point, _shapeBehavior->points()) >= 0;
+    return OutlineGeometry::isOnOutline(point, _shapeBehavior->points());
 }
 
 /// Inside and off the outline. A point on the outline may test as inside, as at a corner that a step only touches.

@@ -48,6 +48,7 @@ private:
     void findCrossingsInOrder(Point from, Point to, std::vector<Point>& crossings);
     void lookBehindFinger(Point from, Point to);
     bool settleStartOnOutline(Point from, Point to);
+    Point dropRunAlongOutline(Point start, std::vector<Point>& crossings) const;
     void prependLineCrossings(Point start, Point finger);
     bool cutPairs();
     bool isOnOutline(Point point) const;
