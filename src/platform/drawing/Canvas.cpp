@@ -430,8 +430,10 @@ void Canvas::clipToBands(std::span<const PixelRect> bands, const PixelRect& samp
 {
     cairo_identity_matrix(_context);
     cairo_new_path(_context);
-    cairo_rectangle(_context, sampled.left, (sampled.top + sampled.bottom) / 2, sampled.width(), 1);
-    cairo_rectangle(_context, (sampled.left + sampled.right) / 2, sampled.top, 1, sampled.height());
+    const int middleRow = (sampled.top + sampled.bottom) / 2;
+    const int middleColumn = (sampled.left + sampled.right) / 2;
+    cairo_rectangle(_context, sampled.left, middleRow, sampled.width(), 1);
+    cairo_rectangle(_context, middleColumn, sampled.top, 1, sampled.height());
     for (const PixelRect& band : bands)
         cairo_rectangle(_context, band.left, band.top, band.width(), band.height());
     cairo_clip(_context);
