@@ -231,6 +231,33 @@ TEST(SliceInput, DrawsOnFromWhereTheLineLeavesTheOutline)
                              {"canceled 48.22,42.27 60.57,51.85"}}});
 }
 
+TEST(SliceInput, CutsFromATipWhereTheFingerStopsJustBesideIt)
+{
+    // What earlier cuts left of "Star". The finger stops a little more than a hair from the tip at (310.7, 319.8), on
+    // the edge after it, and so does its place there; the line from that place passes the tip within a hair.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{293.8, 250.9},
+                       {310.7, 319.8},
+                       {309.40000000000003, 390},
+                       {249.60000000000002, 369.2},
+                       {195, 330.2},
+                       {140.4, 369.2},
+                       {139.99999999999997, 369.3391304347826},
+                       {90.42878787878787, 274.4287878787879},
+                       {96.2, 250.9},
+                       {45.5, 205.4},
+                       {9.1, 149.5},
+                       {68.9, 127.4},
+                       {68.9, 127.4},
+                       {233.36054742888146, 122.2000632195881},
+                       {308.91715427006966, 188.06085412320692},
+                       {308.91715427006966, 237.33332309096315}};
+    const Point from{505.23600586795123, 729.2736125212164};
+    const Point to{116.163992797075, -89.67361053542584};
+    expectAnswers(remnant,
+                  {{"stopping beside the tip", {from, (from + to) / 2, to}, {"cut 310.7,319.8 217.07,122.72"}}});
+}
+
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)
 {
     LevelDesign slit = squareLevel();

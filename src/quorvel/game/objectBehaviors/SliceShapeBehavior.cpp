@@ -191,10 +191,13 @@ bool SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
     if (!place)
         return false;
     const std::size_t count = _crossings.size();
-    const Point wayIn = dropRunAlongOutline(*place, _crossings);
+    const Point start = dropRunAlongOutline(*place, _crossings);
     if (_crossings.size() == count)
         return false;
     const Point next = _crossings.empty() ? to : _crossings.front();
+    // Beside a vertex the slice's own line may run along the outline to it, where the step passes it by a little more.
+    findCrossingsInOrder(start, next, _lineCrossings);
+    const Point wayIn = dropRunAlongOutline(start, _lineCrossings);
     if (_shapeBehavior->pointIsInside((wayIn + next) / 2))
         _crossings.insert(_crossings.begin(), wayIn);
     return true;
