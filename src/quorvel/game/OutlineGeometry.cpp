@@ -73,20 +73,28 @@ Place placeOnEdge(Point point, std::span<const Point> outline, std::size_t edge)
     return Place{static_cast<double>(edge) + fraction, foot};
 }
 
-std::optional<Place> placeOf(Point point, std::span<const Point> outline)
+/// In a notch narrower than a hair a point rests on both sides, and a step from it lies on the side by which it goes
+/// on: the last that it crosses.
+std::optional<Place> placeOf(Point point, std::span<const Point> outline, std::optional<Point> towards = {})
 {
-    std::optional<std::size_t> nearest;
-    double least = TOLERANCE;
+    std::optional<std::size_t> chosen;
+    std::pair least{true, TOLERANCE};
     for (std::size_t edge = 0; edge < outline.size(); ++edge) {
-        if (const double distance = distanceToSegment(point, outline[edge], Polygon::edgeEnd(outline, edge));
-            distance < least) {
-            least = distance;
-            nearest = edge;
+        const Point edgeStart = outline[edge];
+        const Point edgeEnd = Polygon::edgeEnd(outline, edge);
+        const double distance = distanceToSegment(point, edgeStart, edgeEnd);
+        if (distance >= TOLERANCE)
+            continue;
+        const auto crossed =
+            towards ? Intersections::segmentsIntersection(point, *towards, edgeStart, edgeEnd) : std::nullopt;
+        if (const std::pair rank{!crossed, crossed ? -Geometry::distance(point, *crossed) : distance}; rank < least) {
+            least = rank;
+            chosen = edge;
         }
     }
-    if (!nearest)
+    if (!chosen)
         return std::nullopt;
-    return placeOnEdge(point, outline, *nearest);
+    return placeOnEdge(point, outline, *chosen);
 }
 
 /// Where the ends of a movement rest on the outline. In a notch narrower than a hair an end rests on both sides, and
@@ -231,9 +239,9 @@ bool OutlineGeometry::isOnOutline(Point point, std::span<const Point> outline)
     return distanceToOutline(point, outline) < TOLERANCE;
 }
 
-std::optional<Point> OutlineGeometry::placeOnOutline(Point point, std::span<const Point> outline)
+std::optional<Point> OutlineGeometry::placeOnOutline(Point point, Point towards, std::span<const Point> outline)
 {
-    const auto place = placeOf(point, outline);
+    const auto place = placeOf(point, outline, towards);
     return place ? std::optional(place->point) : std::nullopt;
 }
 

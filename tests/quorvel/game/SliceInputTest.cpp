@@ -258,6 +258,42 @@ TEST(SliceInput, CutsFromATipWhereTheFingerStopsJustBesideIt)
                   {{"stopping beside the tip", {from, (from + to) / 2, to}, {"cut 310.7,319.8 217.07,122.72"}}});
 }
 
+TEST(SliceInput, GoesOnFromTheSideOfANotchThatTheStepCrossesWhereACutHasEndedBesideIt)
+{
+    // What earlier cuts left of "Spider". The swipe passes a little more than a hair from the tip of a notch at
+    // (279, 156.6) and stops beside it. The cut that ends there leaves the notch narrower than a hair at its end, and
+    // the swipe goes on across the notch.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{291.0681285154795, 172.83498954560073},
+                       {154.13049487599713, 134.57744538839742},
+                       {152.90704953439788, 133.4763445809581},
+                       {146.70000000000002, 36},
+                       {146.70000000000002, 36},
+                       {170.1, 14.4},
+                       {199.8, 3.6},
+                       {232.20000000000002, 3.6},
+                       {261.90000000000003, 14.4},
+                       {285.3, 36},
+                       {297.90000000000003, 64.8},
+                       {298.8, 93.60000000000001},
+                       {291.6, 117},
+                       {284.40000000000003, 128.70000000000002},
+                       {275.40000000000003, 136.8},
+                       {329.40000000000003, 99},
+                       {333.07981034008264, 78.7610431295455},
+                       {350.96454456100616, 87.6877962007499},
+                       {351.90000000000003, 110.7},
+                       {279, 156.6},
+                       {279.1648249164174, 156.54884743973253},
+                       {297.34400595833245, 171.20613585814272}};
+    const Point from{252.05827021015284, -158.23340311825976};
+    const Point to{305.94173174048603, 471.43340119711024};
+    expectAnswers(remnant,
+                  {{"stopping beside the tip",
+                    {from, (from + to) / 2, to},
+                    {"cut 267.25,19.34 277.17,135.21", "cut 277.2,135.54 279,156.6", "cut 279,156.6 280.13,169.78"}}});
+}
+
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)
 {
     LevelDesign slit = squareLevel();

@@ -187,7 +187,7 @@ void SliceShapeBehavior::lookBehindFinger(Point from, Point to)
 /// whole pixel would be followed by a refused slice.
 bool SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
 {
-    const std::optional<Point> place = OutlineGeometry::placeOnOutline(from, _shapeBehavior->points());
+    const std::optional<Point> place = OutlineGeometry::placeOnOutline(from, to, _shapeBehavior->points());
     if (!place)
         return false;
     const std::size_t count = _crossings.size();
