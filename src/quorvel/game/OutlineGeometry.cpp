@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -296,7 +297,23 @@ bool OutlineGeometry::runsAlongOutline(Point start, Point end, std::span<const P
 
 bool OutlineGeometry::leavesOutline(Point start, Point end, std::span<const Point> outline)
 {
-    return distanceToOutline((start + end) / 2, outline) > ROUNDING_ERROR;
+    if (distanceToOutline((start + end) / 2, outline) <= ROUNDING_ERROR)
+        return false;
+    const double startPosition = edgePosition(start, outline);
+    const double endPosition = edgePosition(end, outline);
+    if (startPosition < 0 || endPosition < 0)
+        return true;
+    const std::size_t count = outline.size();
+    // The edges from the one place to the other, which a movement along the line would not meet, lie on it.
+    const auto isAlongOnwards = [&](double from, double to) {
+        const double stop = std::ceil(to <= from ? to + static_cast<double>(count) : to);
+        for (auto edge = static_cast<std::size_t>(from); static_cast<double>(edge) < stop; ++edge) {
+            if (!bothOnLine(outline[edge % count], Polygon::edgeEnd(outline, edge % count), start, end))
+                return false;
+        }
+        return true;
+    };
+    return !isAlongOnwards(startPosition, endPosition) && !isAlongOnwards(endPosition, startPosition);
 }
 
 bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> outline)

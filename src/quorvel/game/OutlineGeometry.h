@@ -45,7 +45,7 @@ public:
     static bool runsAlongOutline(Point start, Point end, std::span<const Point> outline);
 
     /// Whether the line between two points of the outline leaves it, if only by a hair, instead of lying on it but
-    /// for rounding.
+    /// for rounding, or running along every edge between them as a movement along it would.
     static bool leavesOutline(Point start, Point end, std::span<const Point> outline);
 
     /// Whether the line meets the outline nowhere but at its own ends.

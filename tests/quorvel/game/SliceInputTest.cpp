@@ -294,6 +294,32 @@ TEST(SliceInput, GoesOnFromTheSideOfANotchThatTheStepCrossesWhereACutHasEndedBes
                     {"cut 267.25,19.34 277.17,135.21", "cut 277.2,135.54 279,156.6", "cut 279,156.6 280.13,169.78"}}});
 }
 
+TEST(SliceInput, RefusesASwipeAlongAnEdgeThatACutHasLeftAHairOutOfLine)
+{
+    // What earlier cuts left of "HourGlass". The swipe runs along the edge from (271.16, 280.96) to the waist at
+    // (192, 187.5), and along a short edge before it that a cut has left a little less than a hair out of line.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{240.1733524355301, 0},
+                       {253.06050816016008, 81.77486087083393},
+                       {192, 187.5},
+                       {271.1636420741129, 280.9570774486055},
+                       {271.1636434212843, 280.9570797055235},
+                       {263.2731083319764, 375},
+                       {13.173416651993268, 375},
+                       {10.16246084461934, 303.0026503917688},
+                       {108, 187.5},
+                       {0, 60},
+                       {0, 0}};
+    const std::vector<Drag> alongTheEdge{
+        {"in one move",
+         {{523.4251610736408, 578.7658151563814}, {-139.42516107364077, -203.7658151563815}},
+         {"NoArea 271.16,280.96 192,187.5"}}};
+    expectAnswers(remnant, alongTheEdge);
+
+    remnant.outline.erase(remnant.outline.begin() + 4);
+    expectAnswers(remnant, alongTheEdge);
+}
+
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)
 {
     LevelDesign slit = squareLevel();
