@@ -233,8 +233,9 @@ TEST(SliceInput, DrawsOnFromWhereTheLineLeavesTheOutline)
 
 TEST(SliceInput, CutsFromATipWhereTheFingerStopsJustBesideIt)
 {
-    // What earlier cuts left of "Star". The finger stops a little more than a hair from the tip at (310.7, 319.8), on
-    // the edge after it, and so does its place there; the line from that place passes the tip within a hair.
+    // What earlier cuts left of "Star". The finger stops a little more than a hair from the tip at (310.7, 319.8),
+    // within a hair of the edge after it. Its place on that edge is a little more than a hair from the tip too, and the
+    // line from there passes the tip within a hair.
     LevelDesign remnant = squareLevel();
     remnant.outline = {{293.8, 250.9},
                        {310.7, 319.8},
@@ -316,6 +317,7 @@ TEST(SliceInput, RefusesASwipeAlongAnEdgeThatACutHasLeftAHairOutOfLine)
          {"NoArea 271.16,280.96 192,187.5"}}};
     expectAnswers(remnant, alongTheEdge);
 
+    // As along the edge without the short one.
     remnant.outline.erase(remnant.outline.begin() + 4);
     expectAnswers(remnant, alongTheEdge);
 }
