@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -73,20 +74,28 @@ Place placeOnEdge(Point point, std::span<const Point> outline, std::size_t edge)
     return Place{static_cast<double>(edge) + fraction, foot};
 }
 
-std::optional<Place> placeOf(Point point, std::span<const Point> outline)
+/// In a notch narrower than a hair a point rests on both sides, and a step from it lies on the side by which it goes
+/// on: the last that it crosses.
+std::optional<Place> placeOf(Point point, std::span<const Point> outline, std::optional<Point> towards = {})
 {
-    std::optional<std::size_t> nearest;
-    double least = TOLERANCE;
+    std::optional<std::size_t> chosen;
+    std::pair least{true, TOLERANCE};
     for (std::size_t edge = 0; edge < outline.size(); ++edge) {
-        if (const double distance = distanceToSegment(point, outline[edge], Polygon::edgeEnd(outline, edge));
-            distance < least) {
-            least = distance;
-            nearest = edge;
+        const Point edgeStart = outline[edge];
+        const Point edgeEnd = Polygon::edgeEnd(outline, edge);
+        const double distance = distanceToSegment(point, edgeStart, edgeEnd);
+        if (distance >= TOLERANCE)
+            continue;
+        const auto crossed =
+            towards ? Intersections::segmentsIntersection(point, *towards, edgeStart, edgeEnd) : std::nullopt;
+        if (const std::pair rank{!crossed, crossed ? -Geometry::distance(point, *crossed) : distance}; rank < least) {
+            least = rank;
+            chosen = edge;
         }
     }
-    if (!nearest)
+    if (!chosen)
         return std::nullopt;
-    return placeOnEdge(point, outline, *nearest);
+    return placeOnEdge(point, outline, *chosen);
 }
 
 /// Where the ends of a movement rest on the outline. In a notch narrower than a hair an end rests on both sides, and
@@ -231,9 +240,9 @@ bool OutlineGeometry::isOnOutline(Point point, std::span<const Point> outline)
     return distanceToOutline(point, outline) < TOLERANCE;
 }
 
-std::optional<Point> OutlineGeometry::placeOnOutline(Point point, std::span<const Point> outline)
+std::optional<Point> OutlineGeometry::placeOnOutline(Point point, Point towards, std::span<const Point> outline)
 {
-    const auto place = placeOf(point, outline);
+    const auto place = placeOf(point, outline, towards);
     return place ? std::optional(place->point) : std::nullopt;
 }
 
@@ -288,7 +297,23 @@ bool OutlineGeometry::runsAlongOutline(Point start, Point end, std::span<const P
 
 bool OutlineGeometry::leavesOutline(Point start, Point end, std::span<const Point> outline)
 {
-    return distanceToOutline((start + end) / 2, outline) > ROUNDING_ERROR;
+    if (distanceToOutline((start + end) / 2, outline) <= ROUNDING_ERROR)
+        return false;
+    const double startPosition = edgePosition(start, outline);
+    const double endPosition = edgePosition(end, outline);
+    if (startPosition < 0 || endPosition < 0)
+        return true;
+    const std::size_t count = outline.size();
+    // The edges from the one place to the other, which a movement along the line would not meet, lie on it.
+    const auto isAlongOnwards = [&](double from, double to) {
+        const double stop = std::ceil(to <= from ? to + static_cast<double>(count) : to);
+        for (auto edge = static_cast<std::size_t>(from); static_cast<double>(edge) < stop; ++edge) {
+            if (!bothOnLine(outline[edge % count], Polygon::edgeEnd(outline, edge % count), start, end))
+                return false;
+        }
+        return true;
+    };
+    return !isAlongOnwards(startPosition, endPosition) && !isAlongOnwards(endPosition, startPosition);
 }
 
 bool OutlineGeometry::isChord(Point start, Point end, std::span<const Point> outline)

@@ -24,9 +24,10 @@ public:
     /// Whatever decides a slice asks this, and never a test of its own.
     static bool isOnOutline(Point point, std::span<const Point> outline);
 
-    /// Where the point lies on the outline, if it does: at its foot on the nearest edge, or at a vertex of that edge
-    /// that the foot touches. Whatever decides a slice asks this, and never a test of its own.
-    static std::optional<Point> placeOnOutline(Point point, std::span<const Point> outline);
+    /// Where a step from the point towards another starts on the outline, if the point lies on it: at its foot on an
+    /// edge that the step crosses, if any, else on the nearest edge, or at a vertex of that edge that the foot touches.
+    /// Whatever decides a slice asks this, and never a test of its own.
+    static std::optional<Point> placeOnOutline(Point point, Point towards, std::span<const Point> outline);
 
     /// The index of the edge of the point's place plus the fraction of the way along it, which is 0 at a vertex; -1
     /// for a point that is not on the outline.
@@ -44,7 +45,7 @@ public:
     static bool runsAlongOutline(Point start, Point end, std::span<const Point> outline);
 
     /// Whether the line between two points of the outline leaves it, if only by a hair, instead of lying on it but
-    /// for rounding.
+    /// for rounding, or running along every edge between them as a movement along it would.
     static bool leavesOutline(Point start, Point end, std::span<const Point> outline);
 
     /// Whether the line meets the outline nowhere but at its own ends.

@@ -231,6 +231,97 @@ TEST(SliceInput, DrawsOnFromWhereTheLineLeavesTheOutline)
                              {"canceled 48.22,42.27 60.57,51.85"}}});
 }
 
+TEST(SliceInput, CutsFromATipWhereTheFingerStopsJustBesideIt)
+{
+    // What earlier cuts left of "Star". The finger stops a little more than a hair from the tip at (310.7, 319.8),
+    // within a hair of the edge after it. Its place on that edge is a little more than a hair from the tip too, and the
+    // line from there passes the tip within a hair.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{293.8, 250.9},
+                       {310.7, 319.8},
+                       {309.40000000000003, 390},
+                       {249.60000000000002, 369.2},
+                       {195, 330.2},
+                       {140.4, 369.2},
+                       {139.99999999999997, 369.3391304347826},
+                       {90.42878787878787, 274.4287878787879},
+                       {96.2, 250.9},
+                       {45.5, 205.4},
+                       {9.1, 149.5},
+                       {68.9, 127.4},
+                       {68.9, 127.4},
+                       {233.36054742888146, 122.2000632195881},
+                       {308.91715427006966, 188.06085412320692},
+                       {308.91715427006966, 237.33332309096315}};
+    const Point from{505.23600586795123, 729.2736125212164};
+    const Point to{116.163992797075, -89.67361053542584};
+    expectAnswers(remnant,
+                  {{"stopping beside the tip", {from, (from + to) / 2, to}, {"cut 310.7,319.8 217.07,122.72"}}});
+}
+
+TEST(SliceInput, GoesOnFromTheSideOfANotchThatTheStepCrossesWhereACutHasEndedBesideIt)
+{
+    // What earlier cuts left of "Spider". The swipe passes a little more than a hair from the tip of a notch at
+    // (279, 156.6) and stops beside it. The cut that ends there leaves the notch narrower than a hair at its end, and
+    // the swipe goes on across the notch.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{291.0681285154795, 172.83498954560073},
+                       {154.13049487599713, 134.57744538839742},
+                       {152.90704953439788, 133.4763445809581},
+                       {146.70000000000002, 36},
+                       {146.70000000000002, 36},
+                       {170.1, 14.4},
+                       {199.8, 3.6},
+                       {232.20000000000002, 3.6},
+                       {261.90000000000003, 14.4},
+                       {285.3, 36},
+                       {297.90000000000003, 64.8},
+                       {298.8, 93.60000000000001},
+                       {291.6, 117},
+                       {284.40000000000003, 128.70000000000002},
+                       {275.40000000000003, 136.8},
+                       {329.40000000000003, 99},
+                       {333.07981034008264, 78.7610431295455},
+                       {350.96454456100616, 87.6877962007499},
+                       {351.90000000000003, 110.7},
+                       {279, 156.6},
+                       {279.1648249164174, 156.54884743973253},
+                       {297.34400595833245, 171.20613585814272}};
+    const Point from{252.05827021015284, -158.23340311825976};
+    const Point to{305.94173174048603, 471.43340119711024};
+    expectAnswers(remnant,
+                  {{"stopping beside the tip",
+                    {from, (from + to) / 2, to},
+                    {"cut 267.25,19.34 277.17,135.21", "cut 277.2,135.54 279,156.6", "cut 279,156.6 280.13,169.78"}}});
+}
+
+TEST(SliceInput, RefusesASwipeAlongAnEdgeThatACutHasLeftAHairOutOfLine)
+{
+    // What earlier cuts left of "HourGlass". The swipe runs along the edge from (271.16, 280.96) to the waist at
+    // (192, 187.5), and along a short edge before it that a cut has left a little less than a hair out of line.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{240.1733524355301, 0},
+                       {253.06050816016008, 81.77486087083393},
+                       {192, 187.5},
+                       {271.1636420741129, 280.9570774486055},
+                       {271.1636434212843, 280.9570797055235},
+                       {263.2731083319764, 375},
+                       {13.173416651993268, 375},
+                       {10.16246084461934, 303.0026503917688},
+                       {108, 187.5},
+                       {0, 60},
+                       {0, 0}};
+    const std::vector<Drag> alongTheEdge{
+        {"in one move",
+         {{523.4251610736408, 578.7658151563814}, {-139.42516107364077, -203.7658151563815}},
+         {"NoArea 271.16,280.96 192,187.5"}}};
+    expectAnswers(remnant, alongTheEdge);
+
+    // As along the edge without the short one.
+    remnant.outline.erase(remnant.outline.begin() + 4);
+    expectAnswers(remnant, alongTheEdge);
+}
+
 TEST(SliceInput, StartsFromInsideAtTheNearSideOfANarrowSlit)
 {
     LevelDesign slit = squareLevel();

@@ -187,14 +187,17 @@ void SliceShapeBehavior::lookBehindFinger(Point from, Point to)
 /// whole pixel would be followed by a refused slice.
 bool SliceShapeBehavior::settleStartOnOutline(Point from, Point to)
 {
-    const std::optional<Point> place = OutlineGeometry::placeOnOutline(from, _shapeBehavior->points());
+    const std::optional<Point> place = OutlineGeometry::placeOnOutline(from, to, _shapeBehavior->points());
     if (!place)
         return false;
     const std::size_t count = _crossings.size();
-    const Point wayIn = dropRunAlongOutline(*place, _crossings);
+    const Point start = dropRunAlongOutline(*place, _crossings);
     if (_crossings.size() == count)
         return false;
     const Point next = _crossings.empty() ? to : _crossings.front();
+    // Beside a vertex the slice's own line may run along the outline to it, where the step passes it by a little more.
+    findCrossingsInOrder(start, next, _lineCrossings);
+    const Point wayIn = dropRunAlongOutline(start, _lineCrossings);
     if (_shapeBehavior->pointIsInside((wayIn + next) / 2))
         _crossings.insert(_crossings.begin(), wayIn);
     return true;
