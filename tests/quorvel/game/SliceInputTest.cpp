@@ -259,6 +259,22 @@ TEST(SliceInput, CutsFromATipWhereTheFingerStopsJustBesideIt)
                   {{"stopping beside the tip", {from, (from + to) / 2, to}, {"cut 310.7,319.8 217.07,122.72"}}});
 }
 
+TEST(SliceInput, CutsToATipWhereTheFingerStopsJustBesideIt)
+{
+    // What earlier cuts left of "End2". The finger stops a little more than a hair from the tip at (91.73, 153.08),
+    // within a hair of the edge before it. Its place on that edge is a little more than a hair from the tip too, and
+    // the line to there passes the tip within a hair.
+    LevelDesign remnant = squareLevel();
+    remnant.outline = {{91.73344914964241, 153.08005292457136},
+                       {126.81447763045105, 101.91933719146407},
+                       {134.0492225830345, 109.60621933572409},
+                       {116.16279069767447, 210.34883720930216}};
+    const Point from{188.16003366409404, 17.474365328248382};
+    const Point to{-4.693134144716339, 288.68574244680207};
+    expectAnswers(remnant,
+                  {{"stopping beside the tip", {from, (from + to) / 2, to}, {"cut 127.55,102.71 91.73,153.08"}}});
+}
+
 TEST(SliceInput, GoesOnFromTheSideOfANotchThatTheStepCrossesWhereACutHasEndedBesideIt)
 {
     // What earlier cuts left of "Spider". The swipe passes a little more than a hair from the tip of a notch at

@@ -237,10 +237,11 @@ void SliceShapeBehavior::prependLineCrossings(Point start, Point finger)
 bool SliceShapeBehavior::cutPairs()
 {
     for (std::size_t index = 0; index + 1 < _crossings.size(); index += 2) {
-        const std::array pair{_crossings[index], _crossings[index + 1]};
+        std::array pair{_crossings[index], _crossings[index + 1]};
         // An earlier slice of this step has cut away the piece that the pair crossed.
         if (!isOnOutline(pair.front()) || !isOnOutline(pair.back()))
             continue;
+        pair.back() = wayOut(pair.front(), pair.back());
         const std::optional<SliceFailure> failure = _shapeBehavior->slice(pair).sliceFailData;
         if (!failure) {
             gameObject().dispatchEvent(SliceEvent(SliceEvent::SLICE_COMPLETED, pair));
@@ -256,6 +257,17 @@ bool SliceShapeBehavior::cutPairs()
             return false;
     }
     return true;
+}
+
+/// Where the pair's line, followed back from its end, leaves the outline. A finger that stops a little more than a hair
+/// from a vertex, on the edge beside it, has its place there, and the line to that place may pass the vertex within a
+/// hair.
+Point SliceShapeBehavior::wayOut(Point start, Point end)
+{
+    findCrossingsInOrder(end, start, _lineCrossings);
+    const Point last = dropRunAlongOutline(end, _lineCrossings);
+    // A pair along the outline is for the rules to refuse.
+    return pointsMatch(last, start) ? end : last;
 }
 
 bool SliceShapeBehavior::isOnOutline(Point point) const

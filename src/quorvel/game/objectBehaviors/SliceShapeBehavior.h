@@ -51,6 +51,7 @@ private:
     Point dropRunAlongOutline(Point start, std::vector<Point>& crossings) const;
     void prependLineCrossings(Point start, Point finger);
     bool cutPairs();
+    Point wayOut(Point start, Point end);
     bool isOnOutline(Point point) const;
     bool isWithin(Point point) const;
     void drawSlice(Point start, Point finger);
