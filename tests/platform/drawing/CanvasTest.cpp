@@ -29,15 +29,16 @@ Path rectangle(const Rectangle& area)
     return path;
 }
 
-/// Every channel value turns up somewhere, and the width leaves a few pixels over after whole blocks of four.
-Ref<BitmapData> opaquePicture()
+/// Every channel value turns up somewhere, and with transparency every alpha, premultiplied as such a bitmap holds it.
+/// The width leaves a few pixels over after whole blocks of four.
+Ref<BitmapData> noisyPicture(Transparency transparency)
 {
-    auto picture = make<BitmapData>(43, 30, Transparency::OPAQUE);
+    auto picture = make<BitmapData>(43, 30, transparency);
     std::uint32_t seed = 12345;
     for (int y = 0; y < picture->height(); ++y) {
         for (int x = 0; x < picture->width(); ++x) {
             seed = seed * 1664525 + 1013904223;
-            picture->fillRect({1.0 * x, 1.0 * y, 1, 1}, seed >> 8);
+            picture->fillRect({1.0 * x, 1.0 * y, 1, 1}, transparency == Transparency::OPAQUE ? seed >> 8 : seed);
         }
     }
     return picture;
@@ -160,20 +161,6 @@ void drawInCairo(BitmapData& target, const BitmapData& picture,
     cairo_surface_destroy(pictureSurface);
 }
 
-/// Of every alpha, premultiplied as a bitmap with transparency holds it.
-Ref<BitmapData> translucentPicture()
-{
-    auto picture = make<BitmapData>(43, 30, Transparency::TRANSPARENT);
-    std::uint32_t seed = 54321;
-    for (int y = 0; y < picture->height(); ++y) {
-        for (int x = 0; x < picture->width(); ++x) {
-            seed = seed * 1664525 + 1013904223;
-            picture->fillRect({1.0 * x, 1.0 * y, 1, 1}, seed);
-        }
-    }
-    return picture;
-}
-
 Drawing drawnAt(const char* name, Point corner)
 {
     return {name,
@@ -212,7 +199,7 @@ TEST(Canvas, DrawsAFlatColourOverAnOpaqueBitmapJustAsCairoDoes)
         throughAWindow("with the colour in a window beside it", {50, 0, 10, 10}, false),
         throughAWindow("with the bitmap in a window", {10, 8, 20, 12}, true),
     };
-    const Ref<BitmapData> picture = opaquePicture();
+    const Ref<BitmapData> picture = noisyPicture(Transparency::OPAQUE);
     for (const auto& [name, ours, cairo] : drawings) {
         BitmapData drawn(SIZE, SIZE, Transparency::OPAQUE, BLUE);
         ours(drawn, *picture);
@@ -236,9 +223,9 @@ TEST(Canvas, DrawsAnOpaqueBitmapIntoEveryKindOfBitmapJustAsCairoDoes)
         markBetween("with a mark between on the bitmap", {10, 10, 5, 5}),
     };
     const std::pair<const char*, Ref<BitmapData>> pictures[] = {
-        {"an opaque picture", opaquePicture()},
+        {"an opaque picture", noisyPicture(Transparency::OPAQUE)},
         {"an opaque picture never filled", make<BitmapData>(43, 30, Transparency::OPAQUE)},
-        {"a picture with transparency", translucentPicture()},
+        {"a picture with transparency", noisyPicture(Transparency::TRANSPARENT)},
     };
     for (const Transparency transparency : {Transparency::OPAQUE, Transparency::TRANSPARENT}) {
         for (const auto& [pictureName, picture] : pictures) {
