@@ -35,11 +35,13 @@ void BitmapGraphic::configure(const Value& configuration)
     }
 }
 
+/// Only the inked pixels are drawn: the slice line's strip is clear past the finger, and a frame that repainted all of
+/// it would repaint the stage as far as the strip would reach.
 std::optional<Rectangle> BitmapGraphic::getDrawBounds(const std::optional<Matrix>& matrix)
 {
-    if (!bitmapData)
+    if (!bitmapData || bitmapData->inkedArea().empty())
         return std::nullopt;
-    return boundsUnder(matrix, bitmapData->rect().moved(bitmapPosition));
+    return boundsUnder(matrix, bitmapData->inkedArea().toRectangle().moved(bitmapPosition));
 }
 
 void BitmapGraphic::draw(BitmapData& target, const Matrix& matrix, const std::optional<ColorTransform>& ownerColor)
@@ -47,9 +49,10 @@ void BitmapGraphic::draw(BitmapData& target, const Matrix& matrix, const std::op
     if (!bitmapData)
         return;
     const DrawOptions options = drawOptions(matrix, ownerColor, bitmapPosition, true);
+    const Rectangle inked = bitmapData->inkedArea().toRectangle();
     if (pixelSnapping && blendMode == BlendMode::NORMAL && options.matrix.isTranslation() &&
         !getConcatenatedColorTransform(ownerColor))
-        target.copyPixels(*bitmapData, bitmapData->rect(), {options.matrix.tx, options.matrix.ty});
+        target.copyPixels(*bitmapData, inked, Point{options.matrix.tx, options.matrix.ty} + inked.topLeft());
     else
         target.draw(*bitmapData, options);
 }

@@ -89,6 +89,25 @@ TEST_F(GraphicsTest, EveryKindPaintsWithinTheBoundsThatItReportedBeforehand)
     }
 }
 
+TEST_F(GraphicsTest, ABitmapReportsAndPaintsOnlyItsInkedPixels)
+{
+    // Like the slice line's strip: long, and inked only as far as the finger.
+    constexpr std::uint32_t BENEATH = 0xFF336699;
+    const auto strip = configured<BitmapGraphic>({{"width", 2000}, {"height", 10}, {"bitmapPosition", point(0, -5)}});
+    strip->bitmapData->fillRect({0, 0, 40, 10}, WHITE);
+    for (const double angle : {0.0, 0.5}) {
+        const Matrix matrix = Matrix::rotation(angle).then(Matrix::translation({20, 30}));
+        const Rectangle bounds = strip->getDrawBounds(matrix).value();
+        EXPECT_LT(bounds.width, 50) << "at " << angle;
+        BitmapData target(100, 100, Transparency::TRANSPARENT, BENEATH);
+        strip->draw(target, matrix, {});
+        target.fillRect(bounds, BENEATH);
+        EXPECT_THAT(target.pixels(), testing::Each(BENEATH)) << "at " << angle;
+    }
+    strip->bitmapData->fillRect(strip->bitmapData->rect(), 0);
+    EXPECT_EQ(strip->getDrawBounds(Matrix{}), std::nullopt);
+}
+
 TEST_F(GraphicsTest, AnOffsetSpriteLiesInTheSamePlaceCopiedOrDrawn)
 {
     const auto drawnWith = [](bool cache) {
@@ -131,7 +150,7 @@ TEST_F(GraphicsTest, WhatIsNotConfiguredDrawsNothing)
         EXPECT_EQ(coverageDrawnBy(*graphic, {}), 0);
     }
     EXPECT_EQ(coverageDrawnBy(*configured<ShapeGraphic>({{"cache", true}}), {}), 0);
-    EXPECT_EQ(configured<BitmapGraphic>({{"width", 5}})->getDrawBounds({}), (Rectangle{0, 0, 100, 100}));
+    EXPECT_EQ(configured<BitmapGraphic>({{"width", 5}})->bitmapData->rect(), (Rectangle{0, 0, 100, 100}));
     EXPECT_EQ(errorMessageOf([] { GraphicBase().getDrawBounds({}); }), "Not implemented");
 }
 

@@ -26,7 +26,8 @@ Record square(const char* id, double x)
 {
     return {{"id", id},
             {"type", classOf<BitmapGraphic>()},
-            {"configuration", Record{{"width", 10}, {"height", 10}, {"bitmapPosition", point(x, 0)}}}};
+            {"configuration",
+             Record{{"width", 10}, {"height", 10}, {"color", 0xFFFFFFFF}, {"bitmapPosition", point(x, 0)}}}};
 }
 
 class Speed : public virtual IConfiguration {
