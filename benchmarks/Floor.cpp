@@ -1,12 +1,15 @@
 #include "Floor.h"
 
 #include "FrameMeter.h"
+#include "FrameRecord.h"
 #include "Phone.h"
 
 #include <algorithm>
 #include <array>
 #include <cairo.h>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <numeric>
@@ -17,7 +20,12 @@ namespace {
 constexpr int WIDTH = PHONE_WIDTH;
 constexpr int HEIGHT = PHONE_HEIGHT;
 
+using platform::PixelRect;
+using platform::Point;
+using platform::Rectangle;
 using Surface = std::shared_ptr<cairo_surface_t>;
+
+const PixelRect STAGE{0, 0, WIDTH, HEIGHT};
 
 Surface surface(cairo_format_t format, int width, int height)
 {
@@ -38,10 +46,18 @@ std::span<const std::uint32_t> pixelsOf(const Surface& target)
                       cairo_image_surface_get_stride(target.get()) / sizeof *data};
 }
 
-/// The window into which every floor paints.
+/// The window into which every floor paints. It is painted through at once, as the game's window is before a case:
+/// memory that was never written reads as one shared page, and would make the copies that the floor is measured in
+/// look cheap.
 Surface& window()
 {
-    static Surface stage = surface(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT);
+    static Surface stage = [] {
+        Surface window = surface(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT);
+        const auto context = contextOn(window);
+        cairo_set_source_rgb(context.get(), 0.2, 0.2, 0.2);
+        cairo_paint(context.get());
+        return window;
+    }();
     return stage;
 }
 
@@ -82,22 +98,14 @@ void paintAt(cairo_t* context, const Surface& picture, double x, double y)
 }
 
 /// Brings back the pixels of the picture inside the rectangle.
-void refill(cairo_t* context, const Surface& picture, const std::array<double, 4>& area)
+void refill(cairo_t* context, const Surface& picture, const PixelRect& area)
 {
     cairo_save(context);
-    cairo_rectangle(context, area[0], area[1], area[2], area[3]);
+    cairo_rectangle(context, area.left, area.top, area.width(), area.height());
     cairo_clip(context);
     cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
     paintAt(context, picture, 0, 0);
     cairo_restore(context);
-}
-
-std::array<double, 4> united(const std::array<double, 4>& one, const std::array<double, 4>& other)
-{
-    const double left = std::min(one[0], other[0]);
-    const double top = std::min(one[1], other[1]);
-    return {left, top, std::max(one[0] + one[2], other[0] + other[2]) - left,
-            std::max(one[1] + one[3], other[1] + other[3]) - top};
 }
 
 } // namespace
@@ -114,78 +122,291 @@ double floorCopies(const std::function<Floor()>& makeFloor)
     return std::reduce(frames.begin(), frames.end()) / floor.frames / medianOf(copies);
 }
 
-Floor playFloor()
+namespace {
+
+/// A picture of the record as a surface, drawn by Cairo alone from here on.
+Surface surfaceOf(const Picture& picture)
 {
-    constexpr int BALLS = 7;
-    constexpr int RADIUS = 16;
-    constexpr int SIZE = 2 * RADIUS + 2;
-    const Surface picture = scenePicture(0.8, 0, 0);
-    const Surface ball = surface(CAIRO_FORMAT_ARGB32, SIZE, SIZE);
-    const auto context = contextOn(ball);
-    cairo_arc(context.get(), SIZE / 2.0, SIZE / 2.0, RADIUS, 0, 2 * std::numbers::pi);
-    cairo_fill(context.get());
-    return {600, [picture, ball](int frame) {
-                const auto context = contextOn(window());
-                for (int index = 0; index < BALLS; ++index) {
-                    const auto place = [&](int when) {
-                        return std::array<double, 4>{200.0 + 100 * index + 3 * (when % 100), 600.0 + 4 * (when % 100),
-                                                     SIZE, SIZE};
-                    };
-                    const auto now = place(frame);
-                    refill(context.get(), picture, united(place(frame - 1), now));
-                    paintAt(context.get(), ball, now[0], now[1]);
-                }
-            }};
+    const int width = picture.area.width();
+    Surface result = surface(CAIRO_FORMAT_ARGB32, width, picture.area.height());
+    auto* rows = cairo_image_surface_get_data(result.get());
+    const int stride = cairo_image_surface_get_stride(result.get());
+    for (int y = 0; y < picture.area.height(); ++y)
+        std::memcpy(rows + static_cast<std::ptrdiff_t>(y) * stride,
+                    &picture.pixels[static_cast<std::size_t>(y) * width], std::size_t{4} * width);
+    cairo_surface_mark_dirty(result.get());
+    return result;
 }
 
-Floor slicingFloor()
+Surface ballPicture(double radius)
 {
-    constexpr int PIECE_WIDTH = 440;
-    constexpr int PIECE_HEIGHT = 600;
-    constexpr double PIECE_SCALE = 1.125;
-    constexpr double STRIP_WIDTH = 10;
-    const Surface picture = scenePicture(0, 0.6, 0.8);
-    const Surface piece = surface(CAIRO_FORMAT_ARGB32, PIECE_WIDTH, PIECE_HEIGHT);
-    const auto context = contextOn(piece);
-    cairo_set_source_rgb(context.get(), 0, 0.6, 0.8);
-    cairo_rectangle(context.get(), 1, 1, PIECE_WIDTH - 2, PIECE_HEIGHT - 2);
+    const int size = static_cast<int>(std::ceil(2 * radius)) + 2;
+    Surface ball = surface(CAIRO_FORMAT_ARGB32, size, size);
+    const auto context = contextOn(ball);
+    cairo_set_source_rgb(context.get(), 1, 1, 1);
+    cairo_arc(context.get(), size / 2.0, size / 2.0, radius, 0, 2 * std::numbers::pi);
     cairo_fill(context.get());
+    return ball;
+}
 
-    constexpr double SPIN = 0.03;
-    const auto pieceArea = [](int frame) {
-        const double cosine = std::abs(std::cos(SPIN * frame));
-        const double sine = std::abs(std::sin(SPIN * frame));
-        const double width = (PIECE_WIDTH * cosine + PIECE_HEIGHT * sine) * PIECE_SCALE;
-        const double height = (PIECE_WIDTH * sine + PIECE_HEIGHT * cosine) * PIECE_SCALE;
-        return std::array{(WIDTH - width) / 2, 1200 + frame * frame * 0.2 - height / 2, width, height};
-    };
-    const auto finger = [](int frame) { return std::array{540.0 + 8 * frame, 1000.0 + 6 * frame}; };
-    return {60, [=](int frame) {
-                const auto context = contextOn(window());
-                cairo_t* cr = context.get();
-                const auto area = pieceArea(frame);
-                refill(cr, picture, united(pieceArea(frame - 1), area));
-                cairo_save(cr);
-                cairo_translate(cr, area[0] + area[2] / 2, area[1] + area[3] / 2);
-                cairo_rotate(cr, SPIN * frame);
-                cairo_scale(cr, PIECE_SCALE, PIECE_SCALE);
-                cairo_set_source_surface(cr, piece.get(), -PIECE_WIDTH / 2.0, -PIECE_HEIGHT / 2.0);
-                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-                cairo_paint(cr);
-                cairo_restore(cr);
+PixelRect grownAround(const Rectangle& bounds)
+{
+    return PixelRect::around(bounds.grown(1));
+}
 
-                const auto [fromX, fromY] = finger(0);
-                const auto [toX, toY] = finger(frame);
-                const auto [lastX, lastY] = finger(frame - 1);
-                refill(cr, picture,
-                       {fromX - STRIP_WIDTH, fromY - STRIP_WIDTH, std::max(toX, lastX) - fromX + 2 * STRIP_WIDTH,
-                        std::max(toY, lastY) - fromY + 2 * STRIP_WIDTH});
-                cairo_move_to(cr, fromX, fromY);
-                cairo_line_to(cr, toX, toY);
-                cairo_set_line_width(cr, STRIP_WIDTH);
-                cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_stroke(cr);
-            }};
+/// A part of a screen, as a plain program paints it: filled with its colour where it is flat, else as a picture.
+struct Part {
+    PixelRect area;
+    Surface picture;
+    std::optional<std::uint32_t> flatColor;
+
+    explicit Part(const Picture& part)
+        : area(part.area), picture(part.flatColor ? nullptr : surfaceOf(part)), flatColor(part.flatColor)
+    {
+    }
+
+    Part(const PixelRect& area, Surface picture) : area(area), picture(std::move(picture)) {}
+
+    void paint(cairo_t* cr, double alpha) const
+    {
+        if (picture) {
+            cairo_set_source_surface(cr, picture.get(), area.left, area.top);
+            cairo_paint_with_alpha(cr, alpha);
+            return;
+        }
+        const double opacity = (*flatColor >> 24) / 255.0;
+        const auto channel = [&](int shift) { return (*flatColor >> shift & 0xFF) / 255.0 / opacity; };
+        cairo_set_source_rgba(cr, channel(16), channel(8), channel(0), opacity * alpha);
+        cairo_rectangle(cr, area.left, area.top, area.width(), area.height());
+        cairo_fill(cr);
+    }
+};
+
+std::vector<Part> partsOf(const std::vector<Picture>& pictures)
+{
+    return {pictures.begin(), pictures.end()};
+}
+
+/// The shape in one colour: its pixels cost what the game's drawing of it does.
+Part shapeOf(std::span<const Point> outline)
+{
+    if (outline.empty())
+        return {{}, surface(CAIRO_FORMAT_ARGB32, 0, 0)};
+    Rectangle bounds = Rectangle::at(outline.front());
+    for (const Point point : outline)
+        bounds = bounds.united(point);
+    const PixelRect area = PixelRect::around(bounds);
+    Part shape(area, surface(CAIRO_FORMAT_ARGB32, area.width(), area.height()));
+    const auto context = contextOn(shape.picture);
+    cairo_translate(context.get(), -area.left, -area.top);
+    for (const Point point : outline)
+        cairo_line_to(context.get(), point.x, point.y);
+    cairo_set_source_rgb(context.get(), 0, 0.5, 0.5);
+    cairo_fill(context.get());
+    return shape;
+}
+
+bool meets(const PixelRect& one, const PixelRect& other)
+{
+    return !one.intersected(other).empty();
+}
+
+/// Unites the areas that overlap, until none does.
+std::vector<PixelRect> withoutOverlaps(std::vector<PixelRect> areas)
+{
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        for (std::size_t other = index + 1; other < areas.size(); ++other) {
+            if (!meets(areas[index], areas[other]))
+                continue;
+            areas[index] = areas[index].united(areas[other]);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+            other = index;
+        }
+    }
+    return areas;
+}
+
+/// The pictures of a record, ready to paint, and the frames that paint them. Each area that changed is painted layer
+/// by layer, as the game shows them: the backdrop, the falling pieces, the shape, the level's screen, the balls, the
+/// slice line and the screen that fades over it all.
+class RecordedFrames {
+public:
+    explicit RecordedFrames(const FrameRecord& record)
+        : _record(record), _shape(shapeOf(record.shapeOutline)), _levelParts(partsOf(record.levelParts)),
+          _screenParts(partsOf(record.screenParts))
+    {
+        for (const Picture& picture : record.piecePictures) {
+            _pieces.push_back(surfaceOf(picture));
+            // Written through now, so that no frame pays for first touching its memory.
+            _tinted.push_back(surfaceOf(picture));
+        }
+        for (const ShownFrame& frame : record.frames) {
+            for (const ShownBall& ball : frame.balls) {
+                if (!_balls.contains(ball.radius))
+                    _balls[ball.radius] = ballPicture(ball.radius);
+            }
+        }
+    }
+
+    void paint(int index)
+    {
+        const ShownFrame& frame = _record.frames[index];
+        const ShownFrame* last = index > 0 ? &_record.frames[index - 1] : nullptr;
+        const auto context = contextOn(window());
+        // A screen whose alpha changes changes every pixel beneath it.
+        const bool fades = last && last->screenAlpha != frame.screenAlpha;
+        for (const ShownPiece& piece : frame.pieces)
+            tint(piece);
+        for (const PixelRect& area : fades ? std::vector{STAGE} : changedAreas(frame, last))
+            paintArea(context.get(), frame, area);
+    }
+
+private:
+    void paintArea(cairo_t* cr, const ShownFrame& frame, const PixelRect& area)
+    {
+        cairo_save(cr);
+        cairo_rectangle(cr, area.left, area.top, area.width(), area.height());
+        cairo_clip(cr);
+        // The level's backdrop is one colour, which the game fills in too.
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        cairo_paint(cr);
+        for (const ShownPiece& piece : frame.pieces) {
+            if (meets(areaOf(piece), area))
+                paintPiece(cr, piece);
+        }
+        paintParts(cr, std::span(&_shape, 1), area, 1);
+        paintParts(cr, _levelParts, area, 1);
+        for (const ShownBall& ball : frame.balls) {
+            if (meets(areaOf(ball), area))
+                paintAt(cr, _balls.at(ball.radius), cornerOf(ball).x, cornerOf(ball).y);
+        }
+        if (frame.sliceLine && meets(areaOf(*frame.sliceLine), area))
+            paintLine(cr, *frame.sliceLine);
+        for (const auto& wipe : frame.wipes) {
+            if (meets(areaOf(wipe), area))
+                paintLine(cr, wipe);
+        }
+        if (frame.screenAlpha > 0)
+            paintParts(cr, _screenParts, area, frame.screenAlpha);
+        cairo_restore(cr);
+    }
+
+    static void paintParts(cairo_t* cr, std::span<const Part> parts, const PixelRect& area, double alpha)
+    {
+        for (const Part& part : parts) {
+            if (meets(part.area, area))
+                part.paint(cr, alpha);
+        }
+    }
+
+    PixelRect areaOf(const ShownPiece& piece) const
+    {
+        const PixelRect& picture = _record.piecePictures[piece.picture].area;
+        return grownAround(piece.matrix.map(picture.moved(-picture.left, -picture.top).toRectangle()));
+    }
+
+    /// On whole pixels, as the game keeps a ball's picture.
+    Point cornerOf(const ShownBall& ball) const
+    {
+        const double half = cairo_image_surface_get_width(_balls.at(ball.radius).get()) / 2.0;
+        return {std::round(ball.center.x - half), std::round(ball.center.y - half)};
+    }
+
+    PixelRect areaOf(const ShownBall& ball) const
+    {
+        const double size = cairo_image_surface_get_width(_balls.at(ball.radius).get());
+        return grownAround(Rectangle::at(cornerOf(ball)).united(cornerOf(ball) + Point{size, size}));
+    }
+
+    PixelRect areaOf(const std::array<Point, 2>& line) const
+    {
+        return grownAround(Rectangle::at(line[0]).united(line[1]).grown(_record.dashes.thickness / 2));
+    }
+
+    /// Where each thing that moved was and is, and each part of the level's screen that changed. Areas that overlap
+    /// are painted once, as one.
+    std::vector<PixelRect> changedAreas(const ShownFrame& frame, const ShownFrame* last) const
+    {
+        std::vector<PixelRect> areas = shownAreas(frame);
+        if (last) {
+            const std::vector<PixelRect> before = shownAreas(*last);
+            for (std::size_t index = 0; index < std::min(areas.size(), before.size()); ++index)
+                areas[index] = areas[index].united(before[index]);
+        }
+        for (const std::size_t part : frame.changedLevelParts)
+            areas.push_back(_levelParts[part].area);
+        return withoutOverlaps(std::move(areas));
+    }
+
+    std::vector<PixelRect> shownAreas(const ShownFrame& frame) const
+    {
+        std::vector<PixelRect> areas;
+        for (const ShownPiece& piece : frame.pieces)
+            areas.push_back(areaOf(piece));
+        for (const ShownBall& ball : frame.balls)
+            areas.push_back(areaOf(ball));
+        if (frame.sliceLine)
+            areas.push_back(areaOf(*frame.sliceLine));
+        for (const auto& wipe : frame.wipes)
+            areas.push_back(areaOf(wipe));
+        return areas;
+    }
+
+    /// The piece is faded into its colour in a copy, once a frame, as the colour changes in every frame.
+    void tint(const ShownPiece& piece)
+    {
+        if (piece.fade <= 0)
+            return;
+        const auto copy = contextOn(_tinted[piece.picture]);
+        cairo_set_operator(copy.get(), CAIRO_OPERATOR_SOURCE);
+        paintAt(copy.get(), _pieces[piece.picture], 0, 0);
+        cairo_set_operator(copy.get(), CAIRO_OPERATOR_ATOP);
+        cairo_set_source_rgba(copy.get(), (piece.fadeColor >> 16 & 0xFF) / 255.0, (piece.fadeColor >> 8 & 0xFF) / 255.0,
+                              (piece.fadeColor & 0xFF) / 255.0, piece.fade);
+        cairo_paint(copy.get());
+    }
+
+    /// The piece turned, as the game turns it: without smoothing.
+    void paintPiece(cairo_t* cr, const ShownPiece& piece)
+    {
+        const Surface* shown = piece.fade > 0 ? &_tinted[piece.picture] : &_pieces[piece.picture];
+        cairo_save(cr);
+        const cairo_matrix_t matrix{piece.matrix.a, piece.matrix.b,  piece.matrix.c,
+                                    piece.matrix.d, piece.matrix.tx, piece.matrix.ty};
+        cairo_transform(cr, &matrix);
+        cairo_set_source_surface(cr, shown->get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+
+    void paintLine(cairo_t* cr, const std::array<Point, 2>& line) const
+    {
+        const DashStyle& style = _record.dashes;
+        const std::array dashes{style.dash, style.space};
+        cairo_set_dash(cr, dashes.data(), dashes.size(), 0);
+        cairo_set_line_width(cr, style.thickness);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_move_to(cr, line[0].x, line[0].y);
+        cairo_line_to(cr, line[1].x, line[1].y);
+        cairo_stroke(cr);
+    }
+
+    const FrameRecord& _record;
+    Part _shape;
+    std::vector<Part> _levelParts;
+    std::vector<Part> _screenParts;
+    std::vector<Surface> _pieces;
+    std::vector<Surface> _tinted;
+    std::map<double, Surface> _balls;
+};
+
+} // namespace
+
+Floor recordedFloor(const FrameRecord& record)
+{
+    auto frames = std::make_shared<RecordedFrames>(record);
+    return {static_cast<int>(record.frames.size()), [frames](int frame) { frames->paint(frame); }};
 }
 
 Floor transitionFloor()
@@ -201,7 +422,7 @@ Floor transitionFloor()
                 const auto context = contextOn(window());
                 if (frame == 0) {
                     const Surface oldScene = surface(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT);
-                    refill(contextOn(oldScene).get(), window(), {0, 0, WIDTH, HEIGHT});
+                    refill(contextOn(oldScene).get(), window(), STAGE);
                     const std::array<std::array<double, 2>, 4> first{{{0, 0}, {TOP, 0}, {BOTTOM, HEIGHT}, {0, HEIGHT}}};
                     const std::array<std::array<double, 2>, 4> second{
                         {{TOP, 0}, {WIDTH, 0}, {WIDTH, HEIGHT}, {BOTTOM, HEIGHT}}};
@@ -213,7 +434,7 @@ Floor transitionFloor()
                 // Once both halves have left the window, nothing changes in it.
                 if (shift(frame - 1) >= std::max(TOP, WIDTH - BOTTOM))
                     return;
-                refill(context.get(), newScene, {0, 0, WIDTH, HEIGHT});
+                refill(context.get(), newScene, STAGE);
                 paintAt(context.get(), (*halves)[0], -shift(frame), 0);
                 paintAt(context.get(), (*halves)[1], BOTTOM + shift(frame), 0);
             }};
@@ -224,23 +445,4 @@ Floor cuttingFloor()
     Floor floor = transitionFloor();
     floor.frames = 1;
     return floor;
-}
-
-Floor fadeFloor(double seconds)
-{
-    const Surface picture = scenePicture(0.8, 0, 0);
-    const Surface layer = surface(CAIRO_FORMAT_ARGB32, WIDTH, HEIGHT);
-    const auto context = contextOn(layer);
-    cairo_set_source_rgba(context.get(), 0.2, 0.2, 0.2, 0.96);
-    cairo_paint(context.get());
-    cairo_set_source_rgb(context.get(), 1, 1, 1);
-    cairo_rectangle(context.get(), 200, 800, WIDTH - 400, 800);
-    cairo_fill(context.get());
-    const int frames = static_cast<int>(std::lround(seconds * 60));
-    return {frames, [picture, layer, frames](int frame) {
-                const auto context = contextOn(window());
-                refill(context.get(), picture, {0, 0, WIDTH, HEIGHT});
-                cairo_set_source_surface(context.get(), layer.get(), 0, 0);
-                cairo_paint_with_alpha(context.get(), (frame + 1.0) / frames);
-            }};
 }

@@ -2,6 +2,7 @@
 
 #include "Floor.h"
 #include "FrameMeter.h"
+#include "FrameRecord.h"
 #include "FreshProcess.h"
 #include "Phone.h"
 #include "framework/math/Geometry.h"
@@ -16,11 +17,11 @@ using namespace quorvel;
 
 namespace {
 
-using Scenario = std::function<FrameCosts(GameRun&)>;
+using Scenario = std::function<FrameCosts(GameRun&, FrameRecord&)>;
 
-FrameCosts timeFrames(GameRun& game, int count)
+FrameCosts timeFrames(FrameRecord& record, int count)
 {
-    FrameMeter meter(game.host);
+    FrameMeter meter(record);
     for (int frame = 0; frame < count; ++frame)
         meter.runFrame();
     return meter.finish();
@@ -33,10 +34,10 @@ FrameCosts timeUntilSettled(GameRun& game, FrameMeter& meter)
     return meter.finish();
 }
 
-FrameCosts timeTap(GameRun& game, const DisplayObject& control)
+FrameCosts timeTap(GameRun& game, FrameRecord& record, const DisplayObject& control)
 {
     const Point position = game.host.centerOf(control);
-    FrameMeter meter(game.host);
+    FrameMeter meter(record);
     meter.runFrame([&] { game.host.tap(position); });
     return timeUntilSettled(game, meter);
 }
@@ -47,10 +48,10 @@ void openAndPause(GameRun& game)
     game.press(game.hud().menuButton);
 }
 
-FrameCosts spider(GameRun& game)
+FrameCosts spider(GameRun& game, FrameRecord& record)
 {
     game.openLevel("Spider");
-    return timeFrames(game, 600);
+    return timeFrames(record, 600);
 }
 
 Cut longestCutThatStaysClear(const LevelSight& sight, int frames)
@@ -68,7 +69,7 @@ Cut longestCutThatStaysClear(const LevelSight& sight, int frames)
 /// The largest piece to be had falls, and the finger at once draws the next slice from its middle to near its end.
 Scenario slicing(const char* levelID)
 {
-    return [levelID](GameRun& game) {
+    return [levelID](GameRun& game, FrameRecord& record) {
         constexpr int FRAMES = 60;
         game.openLevel(levelID);
         const LevelStatus statusBefore = game.level().status();
@@ -77,10 +78,11 @@ Scenario slicing(const char* levelID)
 
         const Cut cut = longestCutThatStaysClear(LevelSight(game), FRAMES);
         game.host.touchDown(game.toStage(cut.from));
-        FrameMeter meter(game.host);
+        FrameMeter meter(record);
         for (int frame = 0; frame < FRAMES; ++frame) {
-            const Point finger = game.toStage(cut.from + (cut.to - cut.from) * (0.5 + 0.4 * frame / FRAMES));
-            meter.runFrame([&] { game.host.touchMove(finger); });
+            const Point finger = cut.from + (cut.to - cut.from) * (0.5 + 0.4 * frame / FRAMES);
+            record.moveFinger(cut.from, finger);
+            meter.runFrame([&] { game.host.touchMove(game.toStage(finger)); });
         }
         if (game.sliceCount() != 1 || game.level().status() != statusBefore)
             throw Error("The slice or the level has ended");
@@ -90,63 +92,81 @@ Scenario slicing(const char* levelID)
 
 Scenario opening(const std::string& levelID)
 {
-    return [levelID](GameRun& game) { return timeTap(game, game.levelButton(levelID)); };
+    return [levelID](GameRun& game, FrameRecord& record) { return timeTap(game, record, game.levelButton(levelID)); };
 }
 
-FrameCosts leavingLevel(GameRun& game)
+FrameCosts leavingLevel(GameRun& game, FrameRecord& record)
 {
     openAndPause(game);
-    return timeTap(game, game.pauseScreen().mainMenuButton);
+    return timeTap(game, record, game.pauseScreen().mainMenuButton);
 }
 
-FrameCosts pausing(GameRun& game)
+FrameCosts pausing(GameRun& game, FrameRecord& record)
 {
     game.openLevel("Spider");
-    return timeTap(game, game.hud().menuButton);
+    record.watchScreen([] { return ViewManager::getViewByType<builds::touchscreen::PauseView>(); });
+    const FrameCosts costs = timeTap(game, record, game.hud().menuButton);
+    record.keepScreenParts();
+    return costs;
 }
 
-FrameCosts resuming(GameRun& game)
+FrameCosts resuming(GameRun& game, FrameRecord& record)
 {
     openAndPause(game);
-    return timeTap(game, game.pauseScreen().resumeGameButton);
+    record.watchScreen([] { return ViewManager::getViewByType<builds::touchscreen::PauseView>(); });
+    record.keepScreenParts();
+    return timeTap(game, record, game.pauseScreen().resumeGameButton);
 }
 
-/// The last piece is still falling behind the screen: Cairo needs 2 to 6 copies to turn it, on top of the fade.
+/// The last piece is still falling behind the screen, turning, and fading into the backdrop's colour.
 Scenario winning(const char* levelID)
 {
-    return [levelID](GameRun& game) {
+    return [levelID](GameRun& game, FrameRecord& record) {
         game.openLevel(levelID);
         if (!TestPlayer(game).win())
             throw Error("The level was not won");
-        FrameMeter meter(game.host);
+        record.watchScreen([] { return ViewManager::getViewByType<WonLevelViewBase>(); });
+        FrameMeter meter(record);
         while (!game.shows<WonLevelViewBase>()) {
             meter.forgetFrames();
             meter.runFrame();
         }
-        return timeUntilSettled(game, meter);
+        const FrameCosts costs = timeUntilSettled(game, meter);
+        record.keepScreenParts();
+        return costs;
     };
 }
 
-FrameCosts restingMenu(GameRun& game)
+FrameCosts restingMenu(GameRun& /*game*/, FrameRecord& record)
 {
-    return timeFrames(game, 600);
+    return timeFrames(record, 600);
 }
 
-FrameCosts restingPauseScreen(GameRun& game)
+FrameCosts restingPauseScreen(GameRun& game, FrameRecord& record)
 {
     openAndPause(game);
-    return timeFrames(game, 600);
+    return timeFrames(record, 600);
 }
 
-FrameCosts measure(const Scenario& scenario, const std::function<Floor()>& floor, int runs)
+using FloorOf = std::function<Floor(const FrameRecord&)>;
+
+/// A frame that paints is held to its floor. One that paints nothing, or too little to be timed well, is held to a
+/// number of copies, for the reason given where it is set.
+struct Limit {
+    double timesFloor = 0;
+    double copies = 0;
+};
+
+FrameCosts measure(const Scenario& scenario, const FloorOf& floor, int runs)
 {
     std::vector<FrameCosts> all(runs);
     for (FrameCosts& costs : all) {
         costs = inFreshProcess([&] {
             GameRun game(PHONE);
-            FrameCosts measured = scenario(game);
+            FrameRecord record(game);
+            FrameCosts measured = scenario(game, record);
             if (floor)
-                measured.floor = floorCopies(floor);
+                measured.floor = floorCopies([&] { return floor(record); });
             return measured;
         });
     }
@@ -159,20 +179,31 @@ FrameCosts measure(const Scenario& scenario, const std::function<Floor()>& floor
             median(&FrameCosts::secondsPerCopy), median(&FrameCosts::floor)};
 }
 
-void report(benchmark::State& state, const FrameCosts& costs, double copies, double limit, const std::string& note = "")
+void report(benchmark::State& state, const FrameCosts& costs, double copies, const Limit& limit,
+            const std::string& note = "")
 {
     state.SetIterationTime(copies * costs.secondsPerCopy);
-    state.counters = {{"copies", copies}, {"limit", limit}, {"median", costs.median}, {"slowest", costs.slowest}};
-    // A case that paints nothing has no floor to be held against.
+    state.counters = {{"copies", copies}, {"median", costs.median}, {"slowest", costs.slowest}};
+    bool within = true;
+    // A case that paints nothing has no floor.
     if (costs.floor > 0) {
+        const double ratio = copies / costs.floor;
         state.counters["floor"] = costs.floor;
-        state.counters["ratio"] = copies / costs.floor;
+        state.counters["ratio"] = ratio;
+        if (limit.timesFloor > 0) {
+            state.counters["maxRatio"] = limit.timesFloor;
+            within = ratio <= limit.timesFloor;
+        }
     }
-    state.SetLabel((copies <= limit ? "ok " : "OVER ") + note);
+    if (limit.copies > 0) {
+        state.counters["maxCopies"] = limit.copies;
+        within = copies <= limit.copies;
+    }
+    state.SetLabel((within ? "ok " : "OVER ") + note);
 }
 
 /// Neither the dear frames at the start of a case nor the cheap ones at its end are to flatter it.
-void frame(benchmark::State& state, const Scenario& scenario, const std::function<Floor()>& floor, double limit)
+void frame(benchmark::State& state, const Scenario& scenario, const FloorOf& floor, const Limit& limit)
 {
     while (state.KeepRunning()) {
         const FrameCosts costs = measure(scenario, floor, 9);
@@ -180,7 +211,17 @@ void frame(benchmark::State& state, const Scenario& scenario, const std::functio
     }
 }
 
-void slowestFrame(benchmark::State& state, double limit)
+Floor cuttingOnly(const FrameRecord& /*record*/)
+{
+    return cuttingFloor();
+}
+
+Floor slidingHalves(const FrameRecord& /*record*/)
+{
+    return transitionFloor();
+}
+
+void slowestFrame(benchmark::State& state, const Limit& limit)
 {
     while (state.KeepRunning()) {
         FrameCosts heaviest;
@@ -188,7 +229,7 @@ void slowestFrame(benchmark::State& state, double limit)
         for (const LevelDesign& design : levelCatalogue()) {
             if (design.hidden)
                 continue;
-            if (const FrameCosts costs = measure(opening(design.id), cuttingFloor, 5);
+            if (const FrameCosts costs = measure(opening(design.id), cuttingOnly, 5);
                 costs.slowest > heaviest.slowest) {
                 heaviest = costs;
                 heaviestID = design.id;
@@ -198,23 +239,31 @@ void slowestFrame(benchmark::State& state, double limit)
     }
 }
 
+/// Bare Cairo has no faster way to do what these frames do.
+constexpr Limit AS_FAST_AS_THE_FLOOR{.timesFloor = 1};
+/// Where the game's own layers stand between the frame and the pixels.
+constexpr Limit NEAR_THE_FLOOR{.timesFloor = 1.25};
+/// The balls' floor, about 0.03 copies, is too small to time well.
+constexpr Limit MOVING_BALLS{.copies = 2};
+/// Most of a level's first frame builds the level and paints nothing; 50 to 73 copies on the processors measured.
+constexpr Limit LOADING_A_LEVEL{.copies = 90};
+/// A screen at rest paints nothing.
+constexpr Limit AT_REST{.copies = 0.02};
+
 } // namespace
 
 #define CASE(...) BENCHMARK_CAPTURE(__VA_ARGS__)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
 
-const auto PAUSE_FADE = [] { return fadeFloor(0.3); };
-const auto WON_FADE = [] { return fadeFloor(0.5); };
-
-CASE(frame, spider, spider, playFloor, 2);
-CASE(frame, slicingTriangle, slicing("Triangle"), slicingFloor, 16);
-CASE(frame, slicingOctagon, slicing("Octagon"), slicingFloor, 16);
-CASE(frame, slicingSpider, slicing("Spider"), slicingFloor, 16);
-CASE(frame, transitionToLevel, opening("Spider"), transitionFloor, 3);
-CASE(frame, transitionToMenu, leavingLevel, transitionFloor, 3);
-CASE(frame, pauseFadeIn, pausing, PAUSE_FADE, 4.1);
-CASE(frame, pauseFadeOut, resuming, PAUSE_FADE, 4.1);
-CASE(frame, wonFadeUTurn, winning("UTurn"), WON_FADE, 6);
-CASE(frame, wonFadeTriangle, winning("Triangle"), WON_FADE, 6);
-CASE(slowestFrame, openingALevel, 90);
-CASE(frame, restingMenu, restingMenu, nullptr, 0.02);
-CASE(frame, restingPauseScreen, restingPauseScreen, nullptr, 0.02);
+CASE(frame, spider, spider, recordedFloor, MOVING_BALLS);
+CASE(frame, slicingTriangle, slicing("Triangle"), recordedFloor, AS_FAST_AS_THE_FLOOR);
+CASE(frame, slicingOctagon, slicing("Octagon"), recordedFloor, AS_FAST_AS_THE_FLOOR);
+CASE(frame, slicingSpider, slicing("Spider"), recordedFloor, AS_FAST_AS_THE_FLOOR);
+CASE(frame, transitionToLevel, opening("Spider"), slidingHalves, NEAR_THE_FLOOR);
+CASE(frame, transitionToMenu, leavingLevel, slidingHalves, NEAR_THE_FLOOR);
+CASE(frame, pauseFadeIn, pausing, recordedFloor, NEAR_THE_FLOOR);
+CASE(frame, pauseFadeOut, resuming, recordedFloor, NEAR_THE_FLOOR);
+CASE(frame, wonFadeUTurn, winning("UTurn"), recordedFloor, NEAR_THE_FLOOR);
+CASE(frame, wonFadeTriangle, winning("Triangle"), recordedFloor, NEAR_THE_FLOOR);
+CASE(slowestFrame, openingALevel, LOADING_A_LEVEL);
+CASE(frame, restingMenu, restingMenu, nullptr, AT_REST);
+CASE(frame, restingPauseScreen, restingPauseScreen, nullptr, AT_REST);

@@ -1,5 +1,6 @@
 #include "FrameMeter.h"
 
+#include "FrameRecord.h"
 #include "Phone.h"
 
 #include <algorithm>
@@ -20,23 +21,31 @@ double processorTime()
 
 } // namespace
 
-FrameMeter::FrameMeter(TestHost& host) : _host(host)
+FrameMeter::FrameMeter(FrameRecord& record) : _record(record)
 {
-    _host.takeSamples();
-    timeCopies(_host.window().pixels(), _copies);
+    _record.keepLevelParts();
+    _record.game.host.takeSamples();
+    timeCopies(_record.game.host.window().pixels(), _copies);
 }
 
 void FrameMeter::runFrame(const std::function<void()>& input)
 {
     _frames.push_back(secondsFor([&] {
         input();
-        _host.runFrames();
+        _record.game.host.runFrames();
     }));
+    _record.recordFrame();
+}
+
+void FrameMeter::forgetFrames()
+{
+    _frames.clear();
+    _record.forgetFrames();
 }
 
 FrameCosts FrameMeter::finish()
 {
-    timeCopies(_host.window().pixels(), _copies);
+    timeCopies(_record.game.host.window().pixels(), _copies);
     const double copy = medianOf(_copies);
     return {.mean = std::reduce(_frames.begin(), _frames.end()) / static_cast<double>(_frames.size()) / copy,
             .median = medianOf(_frames) / copy,

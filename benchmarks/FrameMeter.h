@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-class TestHost;
+class FrameRecord;
 
 /// What some frames took, in copies: their processor time divided by that of one memcpy of the whole stage.
 struct FrameCosts {
@@ -17,21 +17,22 @@ struct FrameCosts {
     double floor = 0;
 };
 
-/// Times frames, and copies of the stage right before and after them, so that both meet the same machine.
+/// Times frames, and copies of the stage right before and after them, so that both meet the same machine. After each
+/// frame, outside its time, the record notes what it showed.
 class FrameMeter {
 public:
-    explicit FrameMeter(TestHost& host);
+    explicit FrameMeter(FrameRecord& record);
 
     /// Times the input, and the frame that follows it: updating, drawing, mixing, painting and presenting.
     void runFrame(const std::function<void()>& input = [] {});
 
     /// For a case that begins with a frame which cannot be told beforehand.
-    void forgetFrames() { _frames.clear(); }
+    void forgetFrames();
 
     FrameCosts finish();
 
 private:
-    TestHost& _host;
+    FrameRecord& _record;
     std::vector<double> _frames;
     std::vector<double> _copies;
 };
