@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -113,6 +114,85 @@ bool hasClearBorder(const BitmapData& bitmap)
     const PixelRect& ink = bitmap.inkedArea();
     return bitmap.transparent() && ink.left > area.left && ink.top > area.top && ink.right < area.right &&
            ink.bottom < area.bottom;
+}
+
+/// The pixels that Cairo composites when it fills the rectangle under the matrix: the corners of the path that
+/// cairo_rectangle() traces, in Cairo's fixed point of 1/256 of a pixel, rounded out.
+PixelRect fillExtents(const Rectangle& rectangle, const Matrix& matrix)
+{
+    const auto fixed = [](double value) { return static_cast<std::int64_t>(std::nearbyint(value * 256)); };
+    // The corner is mapped as a point, each side after it as a distance.
+    std::int64_t x = fixed((matrix.a * rectangle.x + matrix.c * rectangle.y) + matrix.tx);
+    std::int64_t y = fixed((matrix.b * rectangle.x + matrix.d * rectangle.y) + matrix.ty);
+    std::int64_t left = x;
+    std::int64_t top = y;
+    std::int64_t right = x;
+    std::int64_t bottom = y;
+    for (const auto& [across, down] :
+         {std::pair{rectangle.width, 0.0}, {0.0, rectangle.height}, {-rectangle.width, 0.0}}) {
+        x += fixed(matrix.a * across + matrix.c * down);
+        y += fixed(matrix.b * across + matrix.d * down);
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    const auto floorPixel = [](std::int64_t value) { return static_cast<int>(value >> 8); };
+    const auto ceilPixel = [](std::int64_t value) { return static_cast<int>((value + 255) >> 8); };
+    return {floorPixel(left), floorPixel(top), ceilPixel(right), ceilPixel(bottom)};
+}
+
+/// The coverage of the rectangle under the matrix, as Cairo's fill of it has, over the pixels of the extents.
+std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>
+coverageOf(const Rectangle& rectangle, const Matrix& matrix, const PixelRect& extents)
+{
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> coverage(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, extents.width(), extents.height()), cairo_surface_destroy);
+    // Whole pixels off, which keep every point of the path in Cairo's fixed point where the fill has it.
+    cairo_surface_set_device_offset(coverage.get(), -extents.left, -extents.top);
+    cairo_t* context = cairo_create(coverage.get());
+    const cairo_matrix_t mapped = toCairo(matrix);
+    cairo_set_matrix(context, &mapped);
+    cairo_rectangle(context, rectangle.x, rectangle.y, rectangle.width, rectangle.height);
+    cairo_fill(context);
+    cairo_destroy(context);
+    cairo_surface_flush(coverage.get());
+    // A mask would be moved by it too.
+    cairo_surface_set_device_offset(coverage.get(), 0, 0);
+    return coverage;
+}
+
+/// Adds a row and a column across the area to the path: a clip that has them keeps the middle of what Cairo
+/// composites, and so its fixed-point matrix, where the area has it.
+void traceMiddleLines(cairo_t* context, const PixelRect& area)
+{
+    const int middleRow = (area.top + area.bottom) / 2;
+    const int middleColumn = (area.left + area.right) / 2;
+    cairo_rectangle(context, area.left, middleRow, area.width(), 1);
+    cairo_rectangle(context, middleColumn, area.top, 1, area.height());
+}
+
+/// Adds to the path bands of a few rows each, around the pixels of each that the coverage over the extents covers.
+void traceCoveredBands(cairo_t* context, cairo_surface_t* coverage, const PixelRect& extents)
+{
+    constexpr int BAND_ROWS = 8;
+    const unsigned char* rows = cairo_image_surface_get_data(coverage);
+    const int stride = cairo_image_surface_get_stride(coverage);
+    const auto covered = [](unsigned char share) { return share != 0; };
+    for (int top = 0; top < extents.height(); top += BAND_ROWS) {
+        PixelRect band;
+        for (int y = top; y < std::min(top + BAND_ROWS, extents.height()); ++y) {
+            const std::span<const unsigned char> row(rows + static_cast<std::ptrdiff_t>(y) * stride,
+                                                     static_cast<std::size_t>(extents.width()));
+            const auto first = std::ranges::find_if(row, covered);
+            if (first == row.end())
+                continue;
+            const auto last = std::find_if(row.rbegin(), row.rend(), covered);
+            band = band.united({static_cast<int>(first - row.begin()), y, static_cast<int>(row.rend() - last), y + 1});
+        }
+        if (!band.empty())
+            cairo_rectangle(context, extents.left + band.left, extents.top + band.top, band.width(), band.height());
+    }
 }
 
 /// The canvases that are open, newest first. Drawing happens on one thread.
@@ -259,6 +339,8 @@ void Canvas::drawBitmap(const BitmapData& bitmap, const DrawOptions& options)
         paintWhole(bitmap, shown, options);
         return;
     }
+    if (turns(options.matrix) && fillTurnedInBands(bitmap, shown, options))
+        return;
     cairo_new_path(_context);
     cairo_rectangle(_context, shown.x, shown.y, shown.width, shown.height);
     fillWithBitmap(bitmap, {.smoothing = options.smoothing}, options.colorTransform);
@@ -422,6 +504,43 @@ void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const 
     cairo_restore(_context);
 }
 
+/// Cairo fills a turned rectangle one row at a time, and a long thin one, as the slice line is, costs it far more than
+/// its pixels do. Its coverage is drawn apart instead and the bitmap laid through it, in bands of rows: each pixel
+/// takes the same sample, blended by the same coverage, as in the fill. The clip's row and column across the extents
+/// keep the middle of what is composited, and with it Cairo's fixed-point matrix, where the fill has them. Nothing is
+/// done where the fill would be clipped, faded or blended otherwise, or inside a window.
+bool Canvas::fillTurnedInBands(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options)
+{
+    const ColorTransform& colorTransform = options.colorTransform;
+    const PixelRect extents = fillExtents(shown, options.matrix);
+    if (_windows > 0 || options.blendMode != BlendMode::NORMAL || colorTransform.alphaMultiplier < 1 ||
+        extents.empty() || extents.intersected(_clip) != extents)
+        return false;
+
+    const auto coverage = coverageOf(shown, options.matrix, extents);
+    cairo_save(_context);
+    cairo_identity_matrix(_context);
+    cairo_new_path(_context);
+    traceMiddleLines(_context, extents);
+    traceCoveredBands(_context, coverage.get(), extents);
+    cairo_clip(_context);
+
+    cairo_surface_t* surface = isOnlyAFade(colorTransform) ? cairo_surface_reference(bitmap._surface)
+                                                           : createRecoloredSurface(bitmap, colorTransform);
+    cairo_set_source_surface(_context, surface, 0, 0);
+    cairo_surface_destroy(surface);
+    // From the target's pixels to the bitmap's, as the fill has it: the inverse that Cairo keeps of its matrix.
+    cairo_matrix_t toBitmap = toCairo(options.matrix);
+    cairo_matrix_invert(&toBitmap);
+    cairo_pattern_t* pattern = cairo_get_source(_context);
+    cairo_pattern_set_matrix(pattern, &toBitmap);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, options.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_mask_surface(_context, coverage.get(), extents.left, extents.top);
+    cairo_restore(_context);
+    return true;
+}
+
 /// Whole pixels make a clip that Cairo keeps as a list of rectangles, which costs no more than the pixels inside. Cairo
 /// fits its fixed-point matrix to the bitmap's matrix in the middle of what it composites: the part of the clip that
 /// the bitmap's samples may reach. A row and a column across all of that keep the middle where painting whole has it,
@@ -430,10 +549,7 @@ void Canvas::clipToBands(std::span<const PixelRect> bands, const PixelRect& samp
 {
     cairo_identity_matrix(_context);
     cairo_new_path(_context);
-    const int middleRow = (sampled.top + sampled.bottom) / 2;
-    const int middleColumn = (sampled.left + sampled.right) / 2;
-    cairo_rectangle(_context, sampled.left, middleRow, sampled.width(), 1);
-    cairo_rectangle(_context, middleColumn, sampled.top, 1, sampled.height());
+    traceMiddleLines(_context, sampled);
     for (const PixelRect& band : bands)
         cairo_rectangle(_context, band.left, band.top, band.width(), band.height());
     cairo_clip(_context);

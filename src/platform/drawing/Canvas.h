@@ -88,6 +88,7 @@ private:
     void blendOverHeld(const Rectangle& bounds, const Brush& brush, const DrawOptions& options);
     void layHeldBlending(std::optional<std::uint32_t> colorOver);
     void paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options);
+    bool fillTurnedInBands(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options);
     void clipToBands(std::span<const PixelRect> bands, const PixelRect& sampled, const Matrix& matrix);
     void fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform);
 

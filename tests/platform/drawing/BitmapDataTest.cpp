@@ -2,11 +2,13 @@
 
 #include "platform/display/Shape.h"
 #include "platform/drawing/ColorMatrixFilter.h"
+#include "platform/drawing/Recoloring.h"
 #include "support/TestHost.h"
 #include "support/Testing.h"
 
 #include <algorithm>
 #include <cairo.h>
+#include <numbers>
 #include <random>
 
 using namespace platform;
@@ -269,6 +271,74 @@ TEST(BitmapData, PaintsATurnedBitmapInBandsJustAsWhole)
         painted += !samePixels(banded, BitmapData(80, 80, Transparency::OPAQUE, BLUE));
     }
     EXPECT_GT(painted, 3000);
+}
+
+/// The rectangle of ink, and one pixel more, filled with the bitmap turned, as Cairo fills it.
+void fillInCairo(BitmapData& target, const BitmapData& bitmap, const DrawOptions& options)
+{
+    std::vector<std::uint32_t> pixels(bitmap.pixels().size());
+    recolor(bitmap, options.colorTransform, pixels);
+    cairo_surface_t* bitmapSurface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.width(), bitmap.height(), bitmap.width() * 4);
+    cairo_surface_t* targetSurface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(target.pixels().data())),
+        target.transparent() ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, target.width(), target.height(),
+        target.width() * 4);
+    cairo_t* context = cairo_create(targetSurface);
+    cairo_rectangle(context, 0, 0, target.width(), target.height());
+    cairo_clip(context);
+    const Matrix& m = options.matrix;
+    const cairo_matrix_t turned{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(context, &turned);
+    const PixelRect shown = PixelRect::around(bitmap.inkedArea().toRectangle().grown(1)).intersected(bitmap.area());
+    cairo_rectangle(context, shown.left, shown.top, shown.width(), shown.height());
+    cairo_set_source_surface(context, bitmapSurface, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(context),
+                             options.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_fill(context);
+    cairo_destroy(context);
+    cairo_surface_destroy(targetSurface);
+    cairo_surface_destroy(bitmapSurface);
+}
+
+/// A strip of dashes, inked from edge to edge across, turned as the slice line is: in whatever way Cairo is asked to
+/// composite it, every pixel comes out as Cairo's own fill of its rectangle gives it, on any target.
+TEST(BitmapData, TurnsAStripInkedToItsEdgesJustAsCairoFillsIt)
+{
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const ColorTransform transforms[] = {{}, {.redMultiplier = 0.6, .blueMultiplier = 0.3, .greenOffset = 40}};
+    int painted = 0;
+    for (int drawing = 0; drawing < 3000; ++drawing) {
+        BitmapData strip(20 + static_cast<int>(220 * unit(random)), 2 + static_cast<int>(22 * unit(random)));
+        const int dash = 1 + static_cast<int>(30 * unit(random));
+        const double inked = strip.width() * (0.2 + 0.8 * unit(random));
+        for (double left = 0; left < inked; left += dash + 1 + static_cast<int>(12 * unit(random)))
+            strip.fillRect({left, 0, std::min<double>(dash, inked - left), 1.0 * strip.height()},
+                           unit(random) < 0.8 ? 0xFFFFFFFF : HALF_RED);
+        const double scale = unit(random) < 0.7 ? 1 : 0.5 + 1.5 * unit(random);
+        // Quarter turns come out square in Cairo's fixed point, which fills them as boxes.
+        const double turn = unit(random) < 0.1 ? std::numbers::pi / 2 * (1 + drawing % 4) : 6.3 * unit(random);
+        const DrawOptions options{
+            .matrix = Matrix::scaling(scale, scale)
+                          .then(Matrix::rotation(turn))
+                          .then(Matrix::translation({40 + 200 * unit(random), 40 + 200 * unit(random)})),
+            .colorTransform = transforms[drawing % 2],
+            .smoothing = unit(random) < 0.8};
+        const bool transparent = drawing % 3 != 0;
+        const std::uint32_t background = drawing % 3 == 1 ? 0 : 0xC0306090;
+        const BitmapData before(280, 280, transparent ? Transparency::TRANSPARENT : Transparency::OPAQUE, background);
+        BitmapData drawn(280, 280, transparent ? Transparency::TRANSPARENT : Transparency::OPAQUE, background);
+        drawn.draw(strip, options);
+        BitmapData filled(280, 280, transparent ? Transparency::TRANSPARENT : Transparency::OPAQUE, background);
+        fillInCairo(filled, strip, options);
+
+        ASSERT_TRUE(std::ranges::equal(drawn.pixels(), filled.pixels())) << "drawing " << drawing;
+        painted += !samePixels(drawn, before);
+    }
+    EXPECT_GT(painted, 2500);
 }
 
 /// Runs of one colour, long and short, starting anywhere, are recoloured as each of their pixels would be alone.
