@@ -239,13 +239,13 @@ void slowestFrame(benchmark::State& state, const Limit& limit)
     }
 }
 
-/// Bare Cairo has no faster way to do what these frames do.
+/// The frames of play, which a player sees most, are to cost no more than bare Cairo needs for their pixels.
 constexpr Limit AS_FAST_AS_THE_FLOOR{.timesFloor = 1};
 /// Where the game's own layers stand between the frame and the pixels.
 constexpr Limit NEAR_THE_FLOOR{.timesFloor = 1.25};
 /// The balls' floor, about 0.03 copies, is too small to time well.
 constexpr Limit MOVING_BALLS{.copies = 2};
-/// Most of a level's first frame builds the level and paints nothing; 50 to 73 copies on the processors measured.
+/// Most of a level's first frame builds the level and paints nothing; 33 to 73 copies on the processors measured.
 constexpr Limit LOADING_A_LEVEL{.copies = 90};
 /// A screen at rest paints nothing.
 constexpr Limit AT_REST{.copies = 0.02};
