@@ -382,7 +382,7 @@ private:
 
     void paintLine(cairo_t* cr, const std::array<Point, 2>& line) const
     {
-        const DashStyle& style = _record.dashes;
+        const ShownDashes& style = _record.dashes;
         const std::array dashes{style.dash, style.space};
         cairo_set_dash(cr, dashes.data(), dashes.size(), 0);
         cairo_set_line_width(cr, style.thickness);

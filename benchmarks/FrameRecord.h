@@ -64,7 +64,7 @@ struct ShownFrame {
 };
 
 /// The slice line's dashes, in the stage's pixels.
-struct DashStyle {
+struct ShownDashes {
     double thickness = 0;
     double dash = 0;
     double space = 0;
@@ -86,7 +86,6 @@ public:
     void keepLevelParts();
     /// Where the finger went down and where it is now, for the frame that comes next.
     void moveFinger(platform::Point from, platform::Point to) { _finger = {from, to}; }
-    void liftFinger() { _finger.reset(); }
 
     void recordFrame();
     void forgetFrames() { frames.clear(); }
@@ -99,7 +98,7 @@ public:
     std::vector<platform::Point> shapeOutline;
     /// The parts of the level's own screen, over the shape.
     std::vector<Picture> levelParts;
-    DashStyle dashes;
+    ShownDashes dashes;
 
 private:
     void findScreen();
