@@ -148,7 +148,7 @@ coverageOf(const Rectangle& rectangle, const Matrix& matrix, const PixelRect& ex
 {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> coverage(
         cairo_image_surface_create(CAIRO_FORMAT_A8, extents.width(), extents.height()), cairo_surface_destroy);
-    // Whole pixels off, which keep every point of the path in Cairo's fixed point where the fill has it.
+    // Moved by whole pixels, which leaves every point of the path in Cairo's fixed point where the fill has it.
     cairo_surface_set_device_offset(coverage.get(), -extents.left, -extents.top);
     cairo_t* context = cairo_create(coverage.get());
     const cairo_matrix_t mapped = toCairo(matrix);
@@ -157,7 +157,7 @@ coverageOf(const Rectangle& rectangle, const Matrix& matrix, const PixelRect& ex
     cairo_fill(context);
     cairo_destroy(context);
     cairo_surface_flush(coverage.get());
-    // A mask would be moved by it too.
+    // Else it would move the mask as well.
     cairo_surface_set_device_offset(coverage.get(), 0, 0);
     return coverage;
 }
