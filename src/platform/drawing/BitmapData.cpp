@@ -113,9 +113,11 @@ std::uint32_t BitmapData::getPixel(int x, int y) const
 
 std::span<const Point> BitmapData::inkHull() const
 {
-    if (!_inkHull)
-        _inkHull = inkHullOf(*this);
-    return *_inkHull;
+    if (!_inkHullKnown) {
+        findInkHull(*this, _inkHull);
+        _inkHullKnown = true;
+    }
+    return _inkHull;
 }
 
 std::span<const std::uint32_t> BitmapData::pixels() const
@@ -184,7 +186,7 @@ void BitmapData::noteChange(const PixelRect& changed)
 {
     if (changed.empty())
         return;
-    _inkHull.reset();
+    _inkHullKnown = false;
     _inkedArea = _inkedArea.united(changed);
     for (DrawingObserver* observer : _observers)
         observer->onDrawingChanged(changed.toRectangle());

@@ -4,7 +4,6 @@
 #include "platform/geometry/PixelRect.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,7 +53,7 @@ public:
     /// All pixels outside this area are fully transparent.
     const PixelRect& inkedArea() const { return _inkedArea; }
 
-    /// The convex outline of the ink, as inkHullOf() finds it. It is kept until the pixels change.
+    /// The convex outline of the ink, as findInkHull() finds it. It is kept until the pixels change.
     std::span<const Point> inkHull() const;
 
     /// 0 outside the surface.
@@ -89,7 +88,8 @@ private:
     int _height;
     Transparency _transparency;
     PixelRect _inkedArea = area();
-    mutable std::optional<std::vector<Point>> _inkHull;
+    mutable std::vector<Point> _inkHull;
+    mutable bool _inkHullKnown = false;
     std::vector<DrawingObserver*> _observers;
 };
 

@@ -116,40 +116,89 @@ bool hasClearBorder(const BitmapData& bitmap)
            ink.bottom < area.bottom;
 }
 
-/// The pixels that Cairo composites when it fills the rectangle under the matrix: the corners of the path that
-/// cairo_rectangle() traces, in Cairo's fixed point of 1/256 of a pixel, rounded out.
-PixelRect fillExtents(const Rectangle& rectangle, const Matrix& matrix)
+/// Cairo's fixed point, of 1/256 of a pixel, widened so that the product of two coordinates fits.
+using Fixed = std::int64_t;
+
+struct FixedPoint {
+    Fixed x;
+    Fixed y;
+};
+
+/// Cairo's fixed point holds coordinates up to 2^23 pixels; within half of that, ours is the same.
+bool fitsFixedPoint(const Rectangle& mapped)
 {
-    const auto fixed = [](double value) { return static_cast<std::int64_t>(std::nearbyint(value * 256)); };
-    // The corner is mapped as a point, each side after it as a distance.
-    std::int64_t x = fixed((matrix.a * rectangle.x + matrix.c * rectangle.y) + matrix.tx);
-    std::int64_t y = fixed((matrix.b * rectangle.x + matrix.d * rectangle.y) + matrix.ty);
-    std::int64_t left = x;
-    std::int64_t top = y;
-    std::int64_t right = x;
-    std::int64_t bottom = y;
-    for (const auto& [across, down] :
-         {std::pair{rectangle.width, 0.0}, {0.0, rectangle.height}, {-rectangle.width, 0.0}}) {
-        x += fixed(matrix.a * across + matrix.c * down);
-        y += fixed(matrix.b * across + matrix.d * down);
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, x);
-        bottom = std::max(bottom, y);
-    }
-    const auto floorPixel = [](std::int64_t value) { return static_cast<int>(value >> 8); };
-    const auto ceilPixel = [](std::int64_t value) { return static_cast<int>((value + 255) >> 8); };
-    return {floorPixel(left), floorPixel(top), ceilPixel(right), ceilPixel(bottom)};
+    constexpr double LIMIT = 1 << 22;
+    return mapped.x > -LIMIT && mapped.y > -LIMIT && mapped.right() < LIMIT && mapped.bottom() < LIMIT;
 }
 
-/// The coverage of the rectangle under the matrix, as Cairo's fill of it has, over the pixels of the extents.
+/// The corners of the path that cairo_rectangle() traces, in fixed point: the first is mapped as a point, each side
+/// after it as a distance.
+std::array<FixedPoint, 4> fixedCorners(const Rectangle& rectangle, const Matrix& matrix)
+{
+    const auto fixed = [](double value) { return static_cast<Fixed>(std::nearbyint(value * 256)); };
+    std::array<FixedPoint, 4> corners;
+    corners[0] = {fixed((matrix.a * rectangle.x + matrix.c * rectangle.y) + matrix.tx),
+                  fixed((matrix.b * rectangle.x + matrix.d * rectangle.y) + matrix.ty)};
+    const std::array<Point, 3> sides{{{rectangle.width, 0}, {0, rectangle.height}, {-rectangle.width, 0}}};
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        const auto [across, down] = sides[side];
+        corners[side + 1] = {corners[side].x + fixed(matrix.a * across + matrix.c * down),
+                             corners[side].y + fixed(matrix.b * across + matrix.d * down)};
+    }
+    return corners;
+}
+
+/// Where the edge from the upper end down to the lower one meets the row, rounded down.
+Fixed xOnEdge(FixedPoint upper, FixedPoint lower, Fixed y)
+{
+    if (y == lower.y)
+        return lower.x;
+    const Fixed run = (y - upper.y) * (lower.x - upper.x);
+    const Fixed rise = lower.y - upper.y;
+    return upper.x + run / rise - (run % rise != 0 && (run < 0) != (rise < 0));
+}
+
+/// The pixels of the clip that Cairo composites when it fills the rectangle under the matrix. The fill cuts the edges
+/// of the path to the clip's rows, as the edges themselves run, and rounds out what is left before the clip's columns
+/// come in.
+PixelRect fillExtents(const Rectangle& rectangle, const Matrix& matrix, const PixelRect& clip)
+{
+    const std::array<FixedPoint, 4> corners = fixedCorners(rectangle, matrix);
+    const Fixed clipTop = Fixed{clip.top} * 256;
+    const Fixed clipBottom = Fixed{clip.bottom} * 256;
+    Fixed left = INT64_MAX;
+    Fixed top = INT64_MAX;
+    Fixed right = INT64_MIN;
+    Fixed bottom = INT64_MIN;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const auto [upper, lower] = std::minmax(corners[corner], corners[(corner + 1) % corners.size()],
+                                                [](FixedPoint one, FixedPoint other) { return one.y < other.y; });
+        const Fixed firstRow = std::max(upper.y, clipTop);
+        const Fixed lastRow = std::min(lower.y, clipBottom);
+        if (firstRow > lastRow)
+            continue;
+        for (const Fixed y : {firstRow, lastRow}) {
+            left = std::min(left, xOnEdge(upper, lower, y));
+            right = std::max(right, xOnEdge(upper, lower, y));
+        }
+        top = std::min(top, firstRow);
+        bottom = std::max(bottom, lastRow);
+    }
+    if (left > right)
+        return {};
+    const auto floorPixel = [](Fixed value) { return static_cast<int>(value >> 8); };
+    const auto ceilPixel = [](Fixed value) { return static_cast<int>((value + 255) >> 8); };
+    return PixelRect{floorPixel(left), floorPixel(top), ceilPixel(right), ceilPixel(bottom)}.intersected(clip);
+}
+
+/// The coverage of the rectangle under the matrix, as Cairo's fill of it has, over the pixels of the area.
 std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>
-coverageOf(const Rectangle& rectangle, const Matrix& matrix, const PixelRect& extents)
+coverageOf(const Rectangle& rectangle, const Matrix& matrix, const PixelRect& area)
 {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> coverage(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, extents.width(), extents.height()), cairo_surface_destroy);
+        cairo_image_surface_create(CAIRO_FORMAT_A8, area.width(), area.height()), cairo_surface_destroy);
     // Moved by whole pixels, which leaves every point of the path in Cairo's fixed point where the fill has it.
-    cairo_surface_set_device_offset(coverage.get(), -extents.left, -extents.top);
+    cairo_surface_set_device_offset(coverage.get(), -area.left, -area.top);
     cairo_t* context = cairo_create(coverage.get());
     const cairo_matrix_t mapped = toCairo(matrix);
     cairo_set_matrix(context, &mapped);
@@ -162,37 +211,39 @@ coverageOf(const Rectangle& rectangle, const Matrix& matrix, const PixelRect& ex
     return coverage;
 }
 
-/// Adds a row and a column across the area to the path: a clip that has them keeps the middle of what Cairo
-/// composites, and so its fixed-point matrix, where the area has it.
-void traceMiddleLines(cairo_t* context, const PixelRect& area)
+/// Adds the area's corner pixels to the path. A clip with them spans the area, and Cairo fits its fixed-point matrix to
+/// the middle of what it composites. Where they lie far from the ink, pixman may skip them, and would change nothing.
+void traceCorners(cairo_t* context, const PixelRect& area)
 {
-    const int middleRow = (area.top + area.bottom) / 2;
-    const int middleColumn = (area.left + area.right) / 2;
-    cairo_rectangle(context, area.left, middleRow, area.width(), 1);
-    cairo_rectangle(context, middleColumn, area.top, 1, area.height());
+    for (const int x : {area.left, area.right - 1}) {
+        for (const int y : {area.top, area.bottom - 1})
+            cairo_rectangle(context, x, y, 1, 1);
+    }
 }
 
-/// Adds to the path bands of a few rows each, around the pixels of each that the coverage over the extents covers.
-void traceCoveredBands(cairo_t* context, cairo_surface_t* coverage, const PixelRect& extents)
+/// Pixman walks the samples of a box, and of a pixel around it, in 16.16 fixed point, and skips without a word a box
+/// whose samples would leave that range. Cairo's own fill composites spans that stay close to the bitmap.
+bool samplesStayInRange(std::span<const PixelRect> boxes, const Matrix& toBitmap)
 {
-    constexpr int BAND_ROWS = 8;
-    const unsigned char* rows = cairo_image_surface_get_data(coverage);
-    const int stride = cairo_image_surface_get_stride(coverage);
-    const auto covered = [](unsigned char share) { return share != 0; };
-    for (int top = 0; top < extents.height(); top += BAND_ROWS) {
-        PixelRect band;
-        for (int y = top; y < std::min(top + BAND_ROWS, extents.height()); ++y) {
-            const std::span<const unsigned char> row(rows + static_cast<std::ptrdiff_t>(y) * stride,
-                                                     static_cast<std::size_t>(extents.width()));
-            const auto first = std::ranges::find_if(row, covered);
-            if (first == row.end())
-                continue;
-            const auto last = std::find_if(row.rbegin(), row.rend(), covered);
-            band = band.united({static_cast<int>(first - row.begin()), y, static_cast<int>(row.rend() - last), y + 1});
-        }
-        if (!band.empty())
-            cairo_rectangle(context, extents.left + band.left, extents.top + band.top, band.width(), band.height());
-    }
+    // A smoothed sample takes the pixel beyond.
+    constexpr double RANGE = 0x7fff - 2;
+    return std::ranges::all_of(boxes, [&](const PixelRect& box) {
+        const Rectangle sampled = toBitmap.map(box.toRectangle().grown(2));
+        return sampled.x > -RANGE && sampled.y > -RANGE && sampled.right() < RANGE && sampled.bottom() < RANGE;
+    });
+}
+
+/// Whether each pixel that the fill of the rectangle around the ink and a clear pixel more covers in part samples only
+/// clear pixels. Such a pixel reaches past the rectangle, so its centre lies within half its span, in the bitmap's
+/// pixels, of the rectangle's edge; a smoothed sample takes ink half a pixel away. The slack covers Cairo's rounding of
+/// the outline to 1/256 of a pixel, and that of its matrix to 1/65536 across the extents.
+bool samplesOnlyClearWhereCoveredInPart(const Matrix& toBitmap, bool smoothing, const PixelRect& extents)
+{
+    const double span =
+        std::max(std::abs(toBitmap.a) + std::abs(toBitmap.c), std::abs(toBitmap.b) + std::abs(toBitmap.d));
+    const double inkReach = smoothing ? 0.5 : 0;
+    const double slack = span / 256 + (64.0 + std::max(extents.width(), extents.height())) / 65536;
+    return span / 2 + inkReach + slack <= 1;
 }
 
 /// The canvases that are open, newest first. Drawing happens on one thread.
@@ -324,6 +375,10 @@ void Canvas::drawBitmap(const BitmapData& bitmap, const DrawOptions& options)
 {
     if (bitmap.inkedArea().empty())
         return;
+    // Each way below gives the very pixels of the last, Cairo's own fill of the rectangle around the ink, for the
+    // inputs that it takes, and costs less.
+    // 1. Held, and copied row by row: an opaque bitmap on whole pixels, unchanged and outside a window, whose pixels
+    //    replace the target's, as the fill's do.
     if (const PixelRect replaced = replacedBy(bitmap, options); !replaced.empty()) {
         if (_dueClear)
             clearAround(replaced);
@@ -335,12 +390,31 @@ void Canvas::drawBitmap(const BitmapData& bitmap, const DrawOptions& options)
         PixelRect::around(bitmap.inkedArea().toRectangle().grown(1)).intersected(bitmap.area()).toRectangle();
     if (!begin(shown, options))
         return;
-    if (turns(options.matrix) && hasClearBorder(bitmap)) {
-        paintWhole(bitmap, shown, options);
-        return;
+    const Matrix& matrix = options.matrix;
+    // Cairo fills a turned rectangle one row at a time, which costs far more than its pixels. The banded ways lay the
+    // bitmap through bands around its turned ink, with the fill's source and matrix. They are not taken inside a
+    // window, whose own clip would move the middle of what is composited, nor where the fill's outline leaves its
+    // fixed point.
+    if (turns(matrix) && _windows == 0 && fitsFixedPoint(matrix.map(shown))) {
+        const PixelRect drawn = fillExtents(shown, matrix, _clip);
+        if (drawn.empty())
+            return;
+        // Kept, since a falling piece needs them in every frame.
+        static std::vector<PixelRect> bands;
+        coverInkHull(bitmap.inkHull(), matrix, drawn, bands);
+        const Matrix toBitmap = *matrix.inverted();
+        if (samplesStayInRange(bands, toBitmap)) {
+            // 2. Painted whole: behind a clear border, under a matrix that shrinks it too little for a pixel that the
+            //    fill covers in part to sample its ink. Every other pixel the fill covers whole, with the same sample.
+            if (hasClearBorder(bitmap) && samplesOnlyClearWhereCoveredInPart(toBitmap, options.smoothing, drawn))
+                return layInBands(bitmap, options, drawn, bands, nullptr);
+            // 3. Through the fill's coverage, drawn apart: unfaded and in a normal blend, each pixel takes the fill's
+            //    sample, blended by the fill's coverage.
+            if (options.blendMode == BlendMode::NORMAL && options.colorTransform.alphaMultiplier >= 1)
+                return layInBands(bitmap, options, drawn, bands, coverageOf(shown, matrix, drawn).get());
+        }
     }
-    if (turns(options.matrix) && fillTurnedInBands(bitmap, shown, options))
-        return;
+    // 4. Filled, which any input may take.
     cairo_new_path(_context);
     cairo_rectangle(_context, shown.x, shown.y, shown.width, shown.height);
     fillWithBitmap(bitmap, {.smoothing = options.smoothing}, options.colorTransform);
@@ -473,60 +547,24 @@ void Canvas::layHeldBlending(std::optional<std::uint32_t> colorOver)
     cairo_surface_destroy(surface);
 }
 
-/// Cairo composites a turned outline one row at a time, which costs a turned piece more than its pixels do. Painted
-/// whole instead, the bitmap ends where its pixels do; behind a clear border that is where the outline would be. Only
-/// the bands around its turned ink are painted, to the same pixels: the rest of the turned rectangle would take clear
-/// pixels only.
-void Canvas::paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options)
+/// Lays the bitmap down through the bands, painted whole or through the coverage over the drawn part of the fill's
+/// extents. The clip spans that part, corner to corner, so that Cairo fits its fixed-point matrix to the same middle
+/// as in the fill, and each pixel takes the fill's sample.
+void Canvas::layInBands(const BitmapData& bitmap, const DrawOptions& options, const PixelRect& drawn,
+                        std::span<const PixelRect> bands, cairo_surface_t* coverage)
 {
-    // Kept, since a falling piece needs them in every frame.
-    static std::vector<PixelRect> bands;
-    coverInkHull(bitmap.inkHull(), options.matrix, PixelRect::around(options.matrix.map(shown)).intersected(_clip),
-                 bands);
-    if (bands.empty())
-        return;
+    cairo_save(_context);
+    cairo_identity_matrix(_context);
+    cairo_new_path(_context);
+    traceCorners(_context, drawn);
+    for (const PixelRect& band : bands)
+        cairo_rectangle(_context, band.left, band.top, band.width(), band.height());
+    cairo_clip(_context);
 
     const ColorTransform& colorTransform = options.colorTransform;
     const bool onlyFades = isOnlyAFade(colorTransform);
     cairo_surface_t* surface =
         onlyFades ? cairo_surface_reference(bitmap._surface) : createRecoloredSurface(bitmap, colorTransform);
-    cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, shown.x, shown.y, shown.width, shown.height);
-    cairo_surface_destroy(surface);
-    cairo_save(_context);
-    // A window's own clip would move the middle of what is composited, so inside one the painting is not banded.
-    if (_windows == 0)
-        clipToBands(bands, PixelRect::around(options.matrix.map(shown.grown(1))).intersected(_clip), options.matrix);
-    cairo_set_source_surface(_context, part, shown.x, shown.y);
-    cairo_surface_destroy(part);
-    cairo_pattern_set_filter(cairo_get_source(_context),
-                             options.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-    cairo_paint_with_alpha(_context, onlyFades ? colorTransform.alphaMultiplier : 1);
-    cairo_restore(_context);
-}
-
-/// Cairo fills a turned rectangle one row at a time, and a long thin one, as the slice line is, costs it far more than
-/// its pixels do. Its coverage is drawn apart instead and the bitmap laid through it, in bands of rows: each pixel
-/// takes the same sample, blended by the same coverage, as in the fill. The clip's row and column across the extents
-/// keep the middle of what is composited, and with it Cairo's fixed-point matrix, where the fill has them. Nothing is
-/// done where the fill would be clipped, faded or blended otherwise, or inside a window.
-bool Canvas::fillTurnedInBands(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options)
-{
-    const ColorTransform& colorTransform = options.colorTransform;
-    const PixelRect extents = fillExtents(shown, options.matrix);
-    if (_windows > 0 || options.blendMode != BlendMode::NORMAL || colorTransform.alphaMultiplier < 1 ||
-        extents.empty() || extents.intersected(_clip) != extents)
-        return false;
-
-    const auto coverage = coverageOf(shown, options.matrix, extents);
-    cairo_save(_context);
-    cairo_identity_matrix(_context);
-    cairo_new_path(_context);
-    traceMiddleLines(_context, extents);
-    traceCoveredBands(_context, coverage.get(), extents);
-    cairo_clip(_context);
-
-    cairo_surface_t* surface = isOnlyAFade(colorTransform) ? cairo_surface_reference(bitmap._surface)
-                                                           : createRecoloredSurface(bitmap, colorTransform);
     cairo_set_source_surface(_context, surface, 0, 0);
     cairo_surface_destroy(surface);
     // From the target's pixels to the bitmap's, as the fill has it: the inverse that Cairo keeps of its matrix.
@@ -536,25 +574,11 @@ bool Canvas::fillTurnedInBands(const BitmapData& bitmap, const Rectangle& shown,
     cairo_pattern_set_matrix(pattern, &toBitmap);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, options.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-    cairo_mask_surface(_context, coverage.get(), extents.left, extents.top);
+    if (coverage)
+        cairo_mask_surface(_context, coverage, drawn.left, drawn.top);
+    else
+        cairo_paint_with_alpha(_context, onlyFades ? colorTransform.alphaMultiplier : 1);
     cairo_restore(_context);
-    return true;
-}
-
-/// Whole pixels make a clip that Cairo keeps as a list of rectangles, which costs no more than the pixels inside. Cairo
-/// fits its fixed-point matrix to the bitmap's matrix in the middle of what it composites: the part of the clip that
-/// the bitmap's samples may reach. A row and a column across all of that keep the middle where painting whole has it,
-/// and so every pixel as painting whole gives it, at the cost of a line of pixels each.
-void Canvas::clipToBands(std::span<const PixelRect> bands, const PixelRect& sampled, const Matrix& matrix)
-{
-    cairo_identity_matrix(_context);
-    cairo_new_path(_context);
-    traceMiddleLines(_context, sampled);
-    for (const PixelRect& band : bands)
-        cairo_rectangle(_context, band.left, band.top, band.width(), band.height());
-    cairo_clip(_context);
-    const cairo_matrix_t turned = toCairo(matrix);
-    cairo_set_matrix(_context, &turned);
 }
 
 void Canvas::fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform)

@@ -87,9 +87,8 @@ private:
     bool isFlatColorOverHeld(const Path& path, const Brush& brush, const DrawOptions& options) const;
     void blendOverHeld(const Rectangle& bounds, const Brush& brush, const DrawOptions& options);
     void layHeldBlending(std::optional<std::uint32_t> colorOver);
-    void paintWhole(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options);
-    bool fillTurnedInBands(const BitmapData& bitmap, const Rectangle& shown, const DrawOptions& options);
-    void clipToBands(std::span<const PixelRect> bands, const PixelRect& sampled, const Matrix& matrix);
+    void layInBands(const BitmapData& bitmap, const DrawOptions& options, const PixelRect& drawn,
+                    std::span<const PixelRect> bands, _cairo_surface* coverage);
     void fillWithBitmap(const BitmapData& bitmap, const BitmapFill& fill, const ColorTransform& colorTransform);
 
     BitmapData& _target;

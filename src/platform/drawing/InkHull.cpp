@@ -19,14 +19,15 @@ double cross(Point origin, Point first, Point second)
     return (first.x - origin.x) * (second.y - origin.y) - (first.y - origin.y) * (second.x - origin.x);
 }
 
-/// Andrew's monotone chain, which drops points on a straight side.
-std::vector<Point> convexHull(std::vector<Point> points)
+/// Andrew's monotone chain, which drops points on a straight side. Sorts the points, and keeps the hull's storage.
+void findConvexHull(std::span<Point> points, std::vector<Point>& hull)
 {
     std::ranges::sort(points,
                       [](Point one, Point other) { return std::tie(one.x, one.y) < std::tie(other.x, other.y); });
+    hull.assign(points.begin(), points.end());
     if (points.size() < 3)
-        return points;
-    std::vector<Point> hull(2 * points.size());
+        return;
+    hull.resize(2 * points.size());
     std::size_t size = 0;
     const auto addTurningLeft = [&](Point point, std::size_t floor) {
         while (size >= floor && cross(hull[size - 2], hull[size - 1], point) <= 0)
@@ -39,7 +40,6 @@ std::vector<Point> convexHull(std::vector<Point> points)
     for (auto point = std::next(points.rbegin()); point != points.rend(); ++point)
         addTurningLeft(*point, lowerSize);
     hull.resize(size - 1);
-    return hull;
 }
 
 /// Widens the range to the part of the segment that lies between the heights.
@@ -65,13 +65,15 @@ void widenBySegment(Point start, Point end, double top, double bottom, double& l
 
 } // namespace
 
-std::vector<Point> inkHullOf(const BitmapData& bitmap)
+void findInkHull(const BitmapData& bitmap, std::vector<Point>& hull)
 {
     const PixelRect& ink = bitmap.inkedArea();
     const std::span<const std::uint32_t> pixels = bitmap.pixels();
     // Premultiplied, a clear pixel is 0 in every channel.
     const auto inked = [&bitmap](std::uint32_t pixel) { return pixel != 0 || !bitmap.transparent(); };
-    std::vector<Point> corners;
+    // Kept, since the slice line's strip changes in every frame.
+    static std::vector<Point> corners;
+    corners.clear();
     for (int y = ink.top; y < ink.bottom; ++y) {
         const auto row = pixels.subspan(static_cast<std::size_t>(y) * bitmap.width() + ink.left, ink.width());
         const auto first = std::ranges::find_if(row, inked);
@@ -82,7 +84,7 @@ std::vector<Point> inkHullOf(const BitmapData& bitmap)
         const double right = ink.left + static_cast<double>(last - row.begin());
         corners.insert(corners.end(), {{left, 1.0 * y}, {left, y + 1.0}, {right, 1.0 * y}, {right, y + 1.0}});
     }
-    return convexHull(std::move(corners));
+    findConvexHull(corners, hull);
 }
 
 void coverInkHull(std::span<const Point> hull, const Matrix& matrix, const PixelRect& reach,

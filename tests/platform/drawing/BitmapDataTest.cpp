@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <cmath>
 #include <numbers>
 #include <random>
+#include <sstream>
 
 using namespace platform;
 
@@ -29,6 +31,29 @@ PixelRect inkedArea(const BitmapData& bitmap)
         }
     }
     return inked;
+}
+
+/// Equal pixels, or how many differ and where the first one does. The top byte of an opaque bitmap's pixels means
+/// nothing.
+testing::AssertionResult equalPixels(const BitmapData& actual, const BitmapData& expected)
+{
+    const std::uint32_t meaningful = actual.transparent() ? 0xFFFFFFFF : 0x00FFFFFF;
+    const auto pixels = actual.pixels();
+    const auto wanted = expected.pixels();
+    std::size_t differing = 0;
+    std::size_t first = 0;
+    for (std::size_t index = pixels.size(); index-- > 0;) {
+        if (((pixels[index] ^ wanted[index]) & meaningful) != 0) {
+            ++differing;
+            first = index;
+        }
+    }
+    if (differing == 0)
+        return testing::AssertionSuccess();
+    std::ostringstream message;
+    message << differing << " pixels differ, the first at (" << first % actual.width() << ", " << first / actual.width()
+            << "): " << std::hex << pixels[first] << " for " << wanted[first];
+    return testing::AssertionFailure() << message.str();
 }
 
 TEST(BitmapData, IgnoresAlphaAndBlendsCopiesWhenOpaque)
@@ -161,35 +186,50 @@ TEST(BitmapData, AppliesColorTransformsBlendModesAndFilters)
     EXPECT_EQ(filtered.getPixel(0, 0), 0x33FF0000U);
 }
 
-/// The ink and its clear border painted whole, as Cairo paints them without bands.
-void paintWholeInCairo(BitmapData& target, const BitmapData& bitmap, const DrawOptions& options)
+/// The rectangle of ink, and one pixel more, filled with the bitmap turned, as Cairo fills it: through a clip of the
+/// rectangle where the bitmap is only faded, recoloured beforehand otherwise.
+void fillInCairo(BitmapData& target, const BitmapData& bitmap, const DrawOptions& options)
 {
+    const ColorTransform& transform = options.colorTransform;
+    const bool onlyFades = transform.withoutFade().isNeutral() && transform.alphaMultiplier <= 1;
     std::vector<std::uint32_t> pixels(bitmap.pixels().begin(), bitmap.pixels().end());
+    if (!onlyFades)
+        recolor(bitmap, transform, pixels);
     cairo_surface_t* bitmapSurface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
                                             bitmap.width(), bitmap.height(), bitmap.width() * 4);
-    const PixelRect inked = PixelRect::around(bitmap.inkedArea().toRectangle().grown(1)).intersected(bitmap.area());
-    cairo_surface_t* source =
-        cairo_surface_create_for_rectangle(bitmapSurface, inked.left, inked.top, inked.width(), inked.height());
     cairo_surface_t* targetSurface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(target.pixels().data())), CAIRO_FORMAT_RGB24,
-        target.width(), target.height(), target.width() * 4);
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(target.pixels().data())),
+        target.transparent() ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, target.width(), target.height(),
+        target.width() * 4);
     cairo_t* context = cairo_create(targetSurface);
+    cairo_rectangle(context, 0, 0, target.width(), target.height());
+    cairo_clip(context);
+    constexpr std::array OPERATORS{CAIRO_OPERATOR_OVER, CAIRO_OPERATOR_ADD, CAIRO_OPERATOR_MULTIPLY,
+                                   CAIRO_OPERATOR_SCREEN};
+    cairo_set_operator(context, OPERATORS[static_cast<std::size_t>(options.blendMode)]);
     const Matrix& m = options.matrix;
     const cairo_matrix_t turned{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_set_matrix(context, &turned);
-    cairo_set_source_surface(context, source, inked.left, inked.top);
+    const PixelRect shown = PixelRect::around(bitmap.inkedArea().toRectangle().grown(1)).intersected(bitmap.area());
+    cairo_rectangle(context, shown.left, shown.top, shown.width(), shown.height());
+    cairo_set_source_surface(context, bitmapSurface, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(context),
                              options.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-    cairo_paint_with_alpha(context, options.colorTransform.alphaMultiplier);
+    if (onlyFades && transform.alphaMultiplier < 1) {
+        cairo_clip(context);
+        cairo_paint_with_alpha(context, transform.alphaMultiplier);
+    } else {
+        cairo_fill(context);
+    }
     cairo_destroy(context);
     cairo_surface_destroy(targetSurface);
-    cairo_surface_destroy(source);
     cairo_surface_destroy(bitmapSurface);
 }
 
-/// Where no pixel around its turned ink could take a trace of it, a turned bitmap is not painted at all.
-TEST(BitmapData, TurnsABitmapWithAClearBorderJustAsCairoPaintsItWhole)
+/// Where no pixel around its turned ink could take a trace of it, a turned bitmap is not drawn at all.
+TEST(BitmapData, TurnsABitmapWithAClearBorderJustAsCairoFillsIt)
 {
     const auto triangle = [](BitmapData& bitmap) {
         for (int row = 0; row < 9; ++row)
@@ -217,12 +257,12 @@ TEST(BitmapData, TurnsABitmapWithAClearBorderJustAsCairoPaintsItWhole)
                     const DrawOptions options{.matrix = matrices[matrix],
                                               .colorTransform = {.alphaMultiplier = alpha},
                                               .smoothing = smoothing};
-                    BitmapData painted(80, 80, Transparency::OPAQUE, BLUE);
-                    painted.draw(bitmap, options);
-                    BitmapData whole(80, 80, Transparency::OPAQUE, BLUE);
-                    paintWholeInCairo(whole, bitmap, options);
+                    BitmapData drawn(80, 80, Transparency::OPAQUE, BLUE);
+                    drawn.draw(bitmap, options);
+                    BitmapData filled(80, 80, Transparency::OPAQUE, BLUE);
+                    fillInCairo(filled, bitmap, options);
 
-                    EXPECT_TRUE(std::ranges::equal(painted.pixels(), whole.pixels()))
+                    EXPECT_TRUE(equalPixels(drawn, filled))
                         << "shape " << shape << ", matrix " << matrix << ", smoothing " << smoothing;
                 }
             }
@@ -242,8 +282,9 @@ Matrix randomTurn(std::mt19937& random)
 
 /// Cairo fits its fixed-point matrix to the middle of the area that it composites, so bands that moved that middle
 /// would shift samples by 1/65536 of a pixel, and now and then a pixel by one step of a channel or to its neighbour's
-/// sample.
-TEST(BitmapData, PaintsATurnedBitmapInBandsJustAsWhole)
+/// sample. A pixel that the fill covers in part is blended by that part, so a bitmap is painted whole only where its
+/// clear border keeps such pixels from its ink.
+TEST(BitmapData, LaysATurnedBitmapInBandsJustAsCairoFillsIt)
 {
     std::mt19937 random(20);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -261,46 +302,18 @@ TEST(BitmapData, PaintsATurnedBitmapInBandsJustAsWhole)
         }
         const DrawOptions options{.matrix = randomTurn(random),
                                   .colorTransform = {.alphaMultiplier = unit(random) < 0.5 ? 1 : unit(random)},
+                                  .blendMode =
+                                      drawing % 2 == 0 ? BlendMode::NORMAL : static_cast<BlendMode>(drawing / 2 % 4),
                                   .smoothing = unit(random) < 0.5};
-        BitmapData banded(80, 80, Transparency::OPAQUE, BLUE);
-        banded.draw(bitmap, options);
-        BitmapData whole(80, 80, Transparency::OPAQUE, BLUE);
-        paintWholeInCairo(whole, bitmap, options);
+        BitmapData drawn(80, 80, Transparency::OPAQUE, BLUE);
+        drawn.draw(bitmap, options);
+        BitmapData filled(80, 80, Transparency::OPAQUE, BLUE);
+        fillInCairo(filled, bitmap, options);
 
-        ASSERT_TRUE(std::ranges::equal(banded.pixels(), whole.pixels())) << "drawing " << drawing;
-        painted += !samePixels(banded, BitmapData(80, 80, Transparency::OPAQUE, BLUE));
+        ASSERT_TRUE(equalPixels(drawn, filled)) << "drawing " << drawing;
+        painted += !samePixels(drawn, BitmapData(80, 80, Transparency::OPAQUE, BLUE));
     }
     EXPECT_GT(painted, 3000);
-}
-
-/// The rectangle of ink, and one pixel more, filled with the bitmap turned, as Cairo fills it.
-void fillInCairo(BitmapData& target, const BitmapData& bitmap, const DrawOptions& options)
-{
-    std::vector<std::uint32_t> pixels(bitmap.pixels().size());
-    recolor(bitmap, options.colorTransform, pixels);
-    cairo_surface_t* bitmapSurface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            bitmap.width(), bitmap.height(), bitmap.width() * 4);
-    cairo_surface_t* targetSurface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(target.pixels().data())),
-        target.transparent() ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, target.width(), target.height(),
-        target.width() * 4);
-    cairo_t* context = cairo_create(targetSurface);
-    cairo_rectangle(context, 0, 0, target.width(), target.height());
-    cairo_clip(context);
-    const Matrix& m = options.matrix;
-    const cairo_matrix_t turned{m.a, m.b, m.c, m.d, m.tx, m.ty};
-    cairo_set_matrix(context, &turned);
-    const PixelRect shown = PixelRect::around(bitmap.inkedArea().toRectangle().grown(1)).intersected(bitmap.area());
-    cairo_rectangle(context, shown.left, shown.top, shown.width(), shown.height());
-    cairo_set_source_surface(context, bitmapSurface, 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(context),
-                             options.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-    cairo_fill(context);
-    cairo_destroy(context);
-    cairo_surface_destroy(targetSurface);
-    cairo_surface_destroy(bitmapSurface);
 }
 
 /// A strip of dashes, inked from edge to edge across, turned as the slice line is: in whatever way Cairo is asked to
@@ -335,10 +348,104 @@ TEST(BitmapData, TurnsAStripInkedToItsEdgesJustAsCairoFillsIt)
         BitmapData filled(280, 280, transparent ? Transparency::TRANSPARENT : Transparency::OPAQUE, background);
         fillInCairo(filled, strip, options);
 
-        ASSERT_TRUE(std::ranges::equal(drawn.pixels(), filled.pixels())) << "drawing " << drawing;
+        ASSERT_TRUE(equalPixels(drawn, filled)) << "drawing " << drawing;
         painted += !samePixels(drawn, before);
     }
     EXPECT_GT(painted, 2500);
+}
+
+/// A bitmap with a clear border of two pixels, or none, around ink of one colour.
+Ref<BitmapData> inkedWithin(int width, int height, int border, std::uint32_t ink)
+{
+    auto bitmap = make<BitmapData>(width, height);
+    bitmap->fillRect({1.0 * border, 1.0 * border, width - 2.0 * border, height - 2.0 * border}, ink);
+    return bitmap;
+}
+
+/// Squashed hard in one direction, or skewed nearly flat, a turned bitmap samples far outside itself wherever the
+/// drawing reaches more than a few pixels beyond it. Pixman composites nothing where such samples leave its 16.16 fixed
+/// point, and a pixel that the fill covers in part spans many of the bitmap's pixels.
+TEST(BitmapData, TurnsABitmapSquashedOrNearlyFlatJustAsCairoFillsIt)
+{
+    struct Case {
+        int width;
+        int height;
+        int border;
+        std::uint32_t ink;
+        Matrix matrix;
+        bool smoothing;
+        int targetSize;
+    };
+    const double eighth = std::numbers::pi / 4;
+    const Case cases[] = {
+        {1000, 40, 0, 0xFFFFFFFF,
+         Matrix::scaling(1.5, 0.01)
+             .then(Matrix::rotation(eighth))
+             .then(Matrix::translation({2.5328427124746189, 2.25})),
+         false, 1065},
+        {3000, 40, 0, 0xFFFFFFFF,
+         Matrix::scaling(2.2, 0.05).then(Matrix::rotation(eighth)).then(Matrix::translation({3, 3})), true, 4673},
+        {1000, 40, 0, 0xFFFFFFFF,
+         Matrix::scaling(1.5, 0.0002).then(Matrix::rotation(eighth)).then(Matrix::translation({2.5, 2.5})), true, 1065},
+        {300, 24, 0, 0xFFFFFFFF, Matrix{.a = 3.058, .b = 3.026, .c = -0.153, .d = -0.165, .tx = 5, .ty = 6}, true, 930},
+        {718, 31, 2, 0xFF20A060,
+         Matrix{-1.1245885135090694, -1.1455102767161989, 0.033003112602434374, -0.032400339042911404,
+                808.07647945748022, 824.59148205382917},
+         true, 832},
+        {567, 29, 2, 0xFF20A060,
+         Matrix{0.63905310729015719, 1.1586931441751633, -0.031241151948654067, -0.057934657208758171,
+                1.5547596569691533, 4.1054014701950781},
+         false, 667},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& drawing = cases[index];
+        const auto bitmap = inkedWithin(drawing.width, drawing.height, drawing.border, drawing.ink);
+        const DrawOptions options{.matrix = drawing.matrix, .smoothing = drawing.smoothing};
+        BitmapData drawn(drawing.targetSize, drawing.targetSize);
+        drawn.draw(*bitmap, options);
+        BitmapData filled(drawing.targetSize, drawing.targetSize);
+        fillInCairo(filled, *bitmap, options);
+
+        EXPECT_TRUE(equalPixels(drawn, filled)) << "case " << index;
+    }
+}
+
+/// A random turn, squashed by a factor of up to a few hundred, and so at times skewed nearly flat.
+Matrix randomSquash(std::mt19937& random, double size)
+{
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double scale = 0.3 + 2.7 * unit(random);
+    return Matrix::rotation(6.3 * unit(random))
+        .then(Matrix::scaling(scale, scale * std::pow(10, -0.5 - 2 * unit(random))))
+        .then(Matrix::rotation(6.3 * unit(random)))
+        .then(Matrix::translation({size * unit(random), size * unit(random)}));
+}
+
+TEST(BitmapData, TurnsRandomSquashedBitmapsJustAsCairoFillsThem)
+{
+    constexpr int TARGET = 1100;
+    std::mt19937 random(26);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int painted = 0;
+    for (int drawing = 0; drawing < 600; ++drawing) {
+        const int border = drawing % 2 == 0 ? 0 : 2;
+        const auto bitmap = inkedWithin(100 + static_cast<int>(1400 * unit(random)),
+                                        6 + static_cast<int>(40 * unit(random)), border, 0xC0A06020);
+        const DrawOptions options{.matrix = randomSquash(random, TARGET),
+                                  .colorTransform =
+                                      drawing % 3 == 0 ? ColorTransform{.greenOffset = 50} : ColorTransform{},
+                                  .smoothing = unit(random) < 0.7};
+        const auto transparency = drawing % 4 == 0 ? Transparency::OPAQUE : Transparency::TRANSPARENT;
+        const std::uint32_t background = drawing % 4 == 1 ? 0 : 0xC0306090;
+        BitmapData drawn(TARGET, TARGET, transparency, background);
+        drawn.draw(*bitmap, options);
+        BitmapData filled(TARGET, TARGET, transparency, background);
+        fillInCairo(filled, *bitmap, options);
+
+        ASSERT_TRUE(equalPixels(drawn, filled)) << "drawing " << drawing;
+        painted += !samePixels(drawn, BitmapData(TARGET, TARGET, transparency, background));
+    }
+    EXPECT_GT(painted, 400);
 }
 
 /// Runs of one colour, long and short, starting anywhere, are recoloured as each of their pixels would be alone.
