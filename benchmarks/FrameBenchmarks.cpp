@@ -268,8 +268,8 @@ void report(benchmark::State& state, const std::vector<FrameCosts>& all, double 
     state.SetLabel((within ? "ok " : "OVER ") + reason);
 }
 
-/// Neither the dear frames at the start of a case nor the cheap ones at its end are to flatter it: the floors weigh
-/// the very same frames.
+/// The mean of all the case's frames, the dear ones at its start and the cheap ones at its end alike, as the floors
+/// weigh the very same frames.
 void frame(benchmark::State& state, const Scenario& scenario, const Limit& limit)
 {
     while (state.KeepRunning())
@@ -299,10 +299,10 @@ void slowestFrame(benchmark::State& state, const Limit& limit)
 /// Every frame that paints, the moving balls' too, is to cost no more than a quarter over what bare Cairo needs to do
 /// what the framework's design also does for it.
 constexpr Limit NEAR_THE_DESIGN_FLOOR{.timesFloor = 1.25};
-/// Most of a level's first frame builds the level, and its painting is a few copies of that; 33 to 78 copies on the
+/// Most of a level's first frame builds the level, and its painting is a few copies of that; 33 to 89 copies on the
 /// processors measured.
 constexpr Limit LOADING_A_LEVEL{.copies = 90};
-/// A screen at rest paints nothing.
+/// A screen at rest paints nothing; what is left, a hundredth of a copy or less, is the frame's own bookkeeping.
 constexpr Limit AT_REST{.copies = 0.02};
 
 } // namespace
