@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameMeter.h"
+
 #include <functional>
 
 class FrameRecord;
@@ -11,16 +13,15 @@ struct Floor {
     std::function<void(int frame)> paint;
 };
 
-/// The mean cost of a frame of the floor, in copies of the stage, timed as the frames of a case are.
-double floorCopies(const std::function<Floor()>& makeFloor);
+/// The mean cost of a frame of the floor, timed as the frames of a case are; not a number for a floor without frames.
+FloorCost timeFloor(const std::function<Floor()>& makeFloor);
 
-/// What the record's frames showed: the falling pieces, the balls and the slice line over the level, and the screen
-/// that fades over it. Each thing that moved is painted again where it was and where it is; the whole stage is, in a
-/// frame in which the screen's alpha changes.
+/// What the record's frames showed: the falling pieces, the balls and the lines of dashes over the level, the halves
+/// of a scene that is sliced away, and the screen that fades over it. Each thing that changed is painted again where it
+/// was and where it is, area by area, straight into the window; the whole stage is, where the game repaints it all.
 Floor recordedFloor(const FrameRecord& record);
 
-/// A picture of the old scene is cut in two, and the halves slide apart over the new scene.
-Floor transitionFloor();
-
-/// The tap's frame of a transition alone.
-Floor cuttingFloor();
+/// The same frames, painted as the framework's design must also paint them: the level into a bitmap of the play view's
+/// size and place, through one rectangle around all that changed in it, and then that bitmap's changed part into the
+/// window, under what lies above it.
+Floor designFloor(const FrameRecord& record);

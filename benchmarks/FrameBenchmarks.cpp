@@ -1,4 +1,5 @@
-// What the game's frames cost, in copies of the stage. Each figure is the median of several runs of the whole program.
+// What the game's frames cost, in copies of the stage, beside what bare Cairo needs for them. Each figure is the median
+// of several runs of the whole program, and each ratio is taken within one run.
 
 #include "Floor.h"
 #include "FrameMeter.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 
 using namespace quorvel;
 
@@ -39,6 +41,16 @@ FrameCosts timeTap(GameRun& game, FrameRecord& record, const DisplayObject& cont
     const Point position = game.host.centerOf(control);
     FrameMeter meter(record);
     meter.runFrame([&] { game.host.tap(position); });
+    return timeUntilSettled(game, meter);
+}
+
+/// The tap's frame builds the new scene, and openingALevel weighs it: what follows slides the old one away.
+FrameCosts timeTransition(GameRun& game, FrameRecord& record, const DisplayObject& control)
+{
+    const Point position = game.host.centerOf(control);
+    FrameMeter meter(record);
+    meter.runFrame([&] { game.host.tap(position); });
+    meter.forgetFrames();
     return timeUntilSettled(game, meter);
 }
 
@@ -92,13 +104,27 @@ Scenario slicing(const char* levelID)
 
 Scenario opening(const std::string& levelID)
 {
-    return [levelID](GameRun& game, FrameRecord& record) { return timeTap(game, record, game.levelButton(levelID)); };
+    return [levelID](GameRun& game, FrameRecord& record) {
+        return timeTransition(game, record, game.levelButton(levelID));
+    };
+}
+
+/// The tap's frame alone.
+Scenario loading(const std::string& levelID)
+{
+    return [levelID](GameRun& game, FrameRecord& record) {
+        const Point position = game.host.centerOf(game.levelButton(levelID));
+        FrameMeter meter(record);
+        meter.runFrame([&] { game.host.tap(position); });
+        record.keepSceneParts();
+        return meter.finish();
+    };
 }
 
 FrameCosts leavingLevel(GameRun& game, FrameRecord& record)
 {
     openAndPause(game);
-    return timeTap(game, record, game.pauseScreen().mainMenuButton);
+    return timeTransition(game, record, game.pauseScreen().mainMenuButton);
 }
 
 FrameCosts pausing(GameRun& game, FrameRecord& record)
@@ -148,16 +174,17 @@ FrameCosts restingPauseScreen(GameRun& game, FrameRecord& record)
     return timeFrames(record, 600);
 }
 
-using FloorOf = std::function<Floor(const FrameRecord&)>;
-
-/// A frame that paints is held to its floor. One that paints nothing, or too little to be timed well, is held to a
-/// number of copies, for the reason given where it is set.
+/// A frame that paints is held to its design floor. One that paints nothing, or whose cost lies mostly elsewhere, is
+/// held to a number of copies, for the reason given where it is set.
 struct Limit {
     double timesFloor = 0;
     double copies = 0;
+
+    bool paints() const { return timesFloor > 0; }
 };
 
-FrameCosts measure(const Scenario& scenario, const FloorOf& floor, int runs)
+/// Each run in a process of its own, with the floors of its own frames timed there after them.
+std::vector<FrameCosts> measure(const Scenario& scenario, bool withFloors, int runs)
 {
     std::vector<FrameCosts> all(runs);
     for (FrameCosts& costs : all) {
@@ -165,105 +192,133 @@ FrameCosts measure(const Scenario& scenario, const FloorOf& floor, int runs)
             GameRun game(PHONE);
             FrameRecord record(game);
             FrameCosts measured = scenario(game, record);
-            if (floor)
-                measured.floor = floorCopies([&] { return floor(record); });
+            if (withFloors) {
+                measured.floor = timeFloor([&] { return recordedFloor(record); });
+                measured.designFloor = timeFloor([&] { return designFloor(record); });
+            }
             return measured;
         });
     }
-    const auto median = [&](double FrameCosts::*figure) {
-        std::vector<double> figures(runs);
-        std::ranges::transform(all, figures.begin(), figure);
-        return medianOf(figures);
-    };
-    return {median(&FrameCosts::mean), median(&FrameCosts::median), median(&FrameCosts::slowest),
-            median(&FrameCosts::secondsPerCopy), median(&FrameCosts::floor)};
+    return all;
 }
 
-void report(benchmark::State& state, const FrameCosts& costs, double copies, const Limit& limit,
-            const std::string& note = "")
+double medianOfRuns(const std::vector<FrameCosts>& all, const std::function<double(const FrameCosts&)>& figure)
 {
-    state.SetIterationTime(copies * costs.secondsPerCopy);
-    state.counters = {{"copies", copies}, {"median", costs.median}, {"slowest", costs.slowest}};
-    bool within = true;
-    // A case that paints nothing has no floor.
-    if (costs.floor > 0) {
-        const double ratio = copies / costs.floor;
-        state.counters["floor"] = costs.floor;
+    std::vector<double> figures(all.size());
+    std::ranges::transform(all, figures.begin(), figure);
+    return medianOf(figures);
+}
+
+/// Why the runs cannot be judged; empty when they can.
+std::string faultOf(const std::vector<FrameCosts>& all, bool withFloors)
+{
+    for (const FrameCosts& costs : all) {
+        if (costs.frames == 0)
+            return "no frames";
+        if (withFloors && !(costs.floor.seconds > 0 && costs.designFloor.seconds > 0))
+            return "no floor";
+        const std::array figures{costs.mean, costs.slowest, costs.floor.copies, costs.designFloor.copies};
+        if (!std::ranges::all_of(figures, [](double figure) { return std::isfinite(figure); }))
+            return "a figure that is not finite";
+    }
+    return "";
+}
+
+/// The verdict falls on the median of the runs' ratios to the design floor; the lowest and the highest stand beside
+/// it. A case that cannot be judged is over.
+void report(benchmark::State& state, const std::vector<FrameCosts>& all, double FrameCosts::*copiesOf,
+            const Limit& limit, bool withFloors, const std::string& note = "")
+{
+    if (all.empty()) {
+        state.SetIterationTime(0);
+        return state.SetLabel("OVER no frames");
+    }
+    const double copies = medianOfRuns(all, [&](const FrameCosts& costs) { return costs.*copiesOf; });
+    state.SetIterationTime(copies * medianOfRuns(all, &FrameCosts::secondsPerCopy));
+    state.counters = {{"copies", copies}};
+    const std::string fault = faultOf(all, withFloors);
+    bool within = fault.empty();
+    if (withFloors) {
+        // In seconds: the copies that the figures are counted in are timed apart, and vary more than the frames.
+        const auto secondsOver = [&](const FrameCosts& costs, const FloorCost& floor) {
+            return costs.*copiesOf * costs.secondsPerCopy / floor.seconds;
+        };
+        const auto ratioOf = [&](const FrameCosts& costs) { return secondsOver(costs, costs.designFloor); };
+        const double ratio = medianOfRuns(all, ratioOf);
+        std::vector<double> ratios(all.size());
+        std::ranges::transform(all, ratios.begin(), ratioOf);
+        state.counters["floor"] = medianOfRuns(all, [](const FrameCosts& costs) { return costs.floor.copies; });
+        state.counters["designFloor"] =
+            medianOfRuns(all, [](const FrameCosts& costs) { return costs.designFloor.copies; });
+        state.counters["floorRatio"] =
+            medianOfRuns(all, [&](const FrameCosts& costs) { return secondsOver(costs, costs.floor); });
         state.counters["ratio"] = ratio;
-        if (limit.timesFloor > 0) {
+        state.counters["lowest"] = std::ranges::min(ratios);
+        state.counters["highest"] = std::ranges::max(ratios);
+        if (limit.paints()) {
             state.counters["maxRatio"] = limit.timesFloor;
-            within = ratio <= limit.timesFloor;
+            within = within && ratio <= limit.timesFloor;
         }
     }
-    if (limit.copies > 0) {
+    if (!limit.paints()) {
         state.counters["maxCopies"] = limit.copies;
-        within = copies <= limit.copies;
+        within = within && copies <= limit.copies;
     }
-    state.SetLabel((within ? "ok " : "OVER ") + note);
+    const std::string reason = fault.empty() ? note : fault + (note.empty() ? "" : " " + note);
+    state.SetLabel((within ? "ok " : "OVER ") + reason);
 }
 
-/// Neither the dear frames at the start of a case nor the cheap ones at its end are to flatter it.
-void frame(benchmark::State& state, const Scenario& scenario, const FloorOf& floor, const Limit& limit)
+/// The mean of all the case's frames, the dear ones at its start and the cheap ones at its end alike, as the floors
+/// weigh the very same frames.
+void frame(benchmark::State& state, const Scenario& scenario, const Limit& limit)
 {
-    while (state.KeepRunning()) {
-        const FrameCosts costs = measure(scenario, floor, 9);
-        report(state, costs, std::max(costs.mean, costs.median), limit);
-    }
-}
-
-Floor cuttingOnly(const FrameRecord& /*record*/)
-{
-    return cuttingFloor();
-}
-
-Floor slidingHalves(const FrameRecord& /*record*/)
-{
-    return transitionFloor();
+    while (state.KeepRunning())
+        report(state, measure(scenario, limit.paints(), 9), &FrameCosts::mean, limit, limit.paints());
 }
 
 void slowestFrame(benchmark::State& state, const Limit& limit)
 {
     while (state.KeepRunning()) {
-        FrameCosts heaviest;
+        std::vector<FrameCosts> heaviest;
+        double heaviestCopies = 0;
         std::string heaviestID;
         for (const LevelDesign& design : levelCatalogue()) {
             if (design.hidden)
                 continue;
-            if (const FrameCosts costs = measure(opening(design.id), cuttingOnly, 5);
-                costs.slowest > heaviest.slowest) {
-                heaviest = costs;
+            std::vector<FrameCosts> all = measure(loading(design.id), true, 5);
+            if (const double copies = medianOfRuns(all, &FrameCosts::slowest); copies > heaviestCopies) {
+                heaviest = std::move(all);
+                heaviestCopies = copies;
                 heaviestID = design.id;
             }
         }
-        report(state, heaviest, heaviest.slowest, limit, heaviestID);
+        report(state, heaviest, &FrameCosts::slowest, limit, true, heaviestID);
     }
 }
 
-/// The frames of play, which a player sees most, are to cost no more than bare Cairo needs for their pixels.
-constexpr Limit AS_FAST_AS_THE_FLOOR{.timesFloor = 1};
-/// Where the game's own layers stand between the frame and the pixels.
-constexpr Limit NEAR_THE_FLOOR{.timesFloor = 1.25};
-/// The balls' floor, about 0.03 copies, is too small to time well.
-constexpr Limit MOVING_BALLS{.copies = 2};
-/// Most of a level's first frame builds the level and paints nothing; 33 to 73 copies on the processors measured.
+/// Every frame that paints, the moving balls' too, is to cost no more than a quarter over what bare Cairo needs to do
+/// what the framework's design also does for it.
+constexpr Limit NEAR_THE_DESIGN_FLOOR{.timesFloor = 1.25};
+/// Most of a level's first frame builds the level, and its painting is a few copies of that; 33 to 89 copies on the
+/// processors measured.
 constexpr Limit LOADING_A_LEVEL{.copies = 90};
-/// A screen at rest paints nothing.
+/// A screen at rest paints nothing; what is left, a hundredth of a copy or less, is the frame's own bookkeeping.
 constexpr Limit AT_REST{.copies = 0.02};
 
 } // namespace
 
 #define CASE(...) BENCHMARK_CAPTURE(__VA_ARGS__)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
 
-CASE(frame, spider, spider, recordedFloor, MOVING_BALLS);
-CASE(frame, slicingTriangle, slicing("Triangle"), recordedFloor, AS_FAST_AS_THE_FLOOR);
-CASE(frame, slicingOctagon, slicing("Octagon"), recordedFloor, AS_FAST_AS_THE_FLOOR);
-CASE(frame, slicingSpider, slicing("Spider"), recordedFloor, AS_FAST_AS_THE_FLOOR);
-CASE(frame, transitionToLevel, opening("Spider"), slidingHalves, NEAR_THE_FLOOR);
-CASE(frame, transitionToMenu, leavingLevel, slidingHalves, NEAR_THE_FLOOR);
-CASE(frame, pauseFadeIn, pausing, recordedFloor, NEAR_THE_FLOOR);
-CASE(frame, pauseFadeOut, resuming, recordedFloor, NEAR_THE_FLOOR);
-CASE(frame, wonFadeUTurn, winning("UTurn"), recordedFloor, NEAR_THE_FLOOR);
-CASE(frame, wonFadeTriangle, winning("Triangle"), recordedFloor, NEAR_THE_FLOOR);
+CASE(frame, spider, spider, NEAR_THE_DESIGN_FLOOR);
+CASE(frame, slicingTriangle, slicing("Triangle"), NEAR_THE_DESIGN_FLOOR);
+CASE(frame, slicingOctagon, slicing("Octagon"), NEAR_THE_DESIGN_FLOOR);
+CASE(frame, slicingSpider, slicing("Spider"), NEAR_THE_DESIGN_FLOOR);
+CASE(frame, transitionToLevel, opening("Spider"), NEAR_THE_DESIGN_FLOOR);
+CASE(frame, transitionToMenu, leavingLevel, NEAR_THE_DESIGN_FLOOR);
+CASE(frame, pauseFadeIn, pausing, NEAR_THE_DESIGN_FLOOR);
+CASE(frame, pauseFadeOut, resuming, NEAR_THE_DESIGN_FLOOR);
+CASE(frame, wonFadeUTurn, winning("UTurn"), NEAR_THE_DESIGN_FLOOR);
+CASE(frame, wonFadeTriangle, winning("Triangle"), NEAR_THE_DESIGN_FLOOR);
 CASE(slowestFrame, openingALevel, LOADING_A_LEVEL);
-CASE(frame, restingMenu, restingMenu, nullptr, AT_REST);
-CASE(frame, restingPauseScreen, restingPauseScreen, nullptr, AT_REST);
+CASE(frame, restingMenu, restingMenu, AT_REST);
+CASE(frame, restingPauseScreen, restingPauseScreen, AT_REST);

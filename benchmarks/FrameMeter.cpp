@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -19,11 +20,22 @@ double processorTime()
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
+/// Outside the heap, where a copy of the stage would take memory that the game has got ready, or leave some ready for
+/// it.
+using StageCopy = std::array<std::uint32_t, std::size_t{PHONE_WIDTH} * PHONE_HEIGHT>;
+
+StageCopy& asideCopy()
+{
+    static StageCopy aside;
+    return aside;
+}
+
 } // namespace
 
 FrameMeter::FrameMeter(FrameRecord& record) : _record(record)
 {
-    _record.keepLevelParts();
+    _record.keepSceneParts();
+    _record.recordStart();
     _record.game.host.takeSamples();
     timeCopies(_record.game.host.window().pixels(), _copies);
 }
@@ -47,8 +59,12 @@ FrameCosts FrameMeter::finish()
 {
     timeCopies(_record.game.host.window().pixels(), _copies);
     const double copy = medianOf(_copies);
-    return {.mean = std::reduce(_frames.begin(), _frames.end()) / static_cast<double>(_frames.size()) / copy,
-            .median = medianOf(_frames) / copy,
+    if (_frames.empty())
+        return {.mean = std::numeric_limits<double>::quiet_NaN(),
+                .slowest = std::numeric_limits<double>::quiet_NaN(),
+                .secondsPerCopy = copy};
+    return {.frames = static_cast<int>(_frames.size()),
+            .mean = std::reduce(_frames.begin(), _frames.end()) / static_cast<double>(_frames.size()) / copy,
             .slowest = std::ranges::max(_frames) / copy,
             .secondsPerCopy = copy};
 }
@@ -63,8 +79,7 @@ double secondsFor(const std::function<void()>& work)
 void timeCopies(std::span<const std::uint32_t> stage, std::vector<double>& copies)
 {
     constexpr int COPIES = 9;
-    // Outside the heap, where it would take memory that the game has got ready, or leave some ready for it.
-    static std::array<std::uint32_t, std::size_t{PHONE_WIDTH} * PHONE_HEIGHT> copy;
+    static StageCopy copy;
     for (int count = 0; count < COPIES; ++count) {
         copies.push_back(secondsFor([&] {
             benchmark::DoNotOptimize(std::memcpy(copy.data(), stage.data(), stage.size_bytes()));
@@ -78,4 +93,14 @@ double medianOf(std::vector<double> values)
     const auto middle = values.begin() + std::ssize(values) / 2;
     std::ranges::nth_element(values, middle);
     return *middle;
+}
+
+void setWindowAside(std::span<const std::uint32_t> window)
+{
+    std::ranges::copy(window.first(std::min(window.size(), asideCopy().size())), asideCopy().begin());
+}
+
+std::span<const std::uint32_t> windowSetAside()
+{
+    return asideCopy();
 }

@@ -1,12 +1,20 @@
 #include "FrameRecord.h"
 
+#include "FrameMeter.h"
 #include "framework/gameEngine/effects/Effect.h"
 #include "framework/gameEngine/graphics/ShapeGraphic.h"
 #include "framework/gameEngine/objects/GameObject.h"
 #include "framework/gameEngine/objects/GameSceneGraph.h"
+#include "framework/gameEngine/physics/IPhysicsBehavior.h"
+#include "framework/gameEngine/physics/IPhysicsBody.h"
+#include "framework/gameEngine/physics/simple/CircleShape.h"
+#include "framework/mvc/Scene.h"
+#include "framework/mvc/ViewManager.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/drawing/BitmapData.h"
 #include "platform/drawing/Canvas.h"
+#include "quorvel/data/GameObjectTags.h"
 #include "quorvel/game/effects/SliceInvalidEffect.h"
 #include "support/quorvel/GameRun.h"
 #include "support/quorvel/LevelSight.h"
@@ -97,6 +105,7 @@ Picture cropped(const BitmapData& bitmap, const PixelRect& area)
     }
     if (std::ranges::adjacent_find(picture.pixels, std::not_equal_to()) == picture.pixels.end())
         picture.flatColor = picture.pixels.front();
+    picture.opaque = std::ranges::all_of(picture.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
     return picture;
 }
 
@@ -156,15 +165,39 @@ void keepPartsOf(const DisplayObject& object, const ColorTransform& color, Bitma
 
 FrameRecord::FrameRecord(GameRun& game) : game(game) {}
 
+void FrameRecord::recordStart()
+{
+    start = shownNow();
+    setWindowAside(game.host.window().pixels());
+}
+
 void FrameRecord::recordFrame()
 {
-    ShownFrame& frame = frames.emplace_back();
-    if (game.shows<PlayView>())
+    frames.push_back(shownNow());
+    setWindowAside(game.host.window().pixels());
+}
+
+void FrameRecord::forgetFrames()
+{
+    if (!frames.empty())
+        start = std::move(frames.back());
+    frames.clear();
+    keepSceneParts();
+    setWindowAside(game.host.window().pixels());
+}
+
+ShownFrame FrameRecord::shownNow()
+{
+    ShownFrame frame{.scene = ViewManager::currentScene(), .showsLevel = game.shows<PlayView>()};
+    if (frame.showsLevel)
         recordLevel(frame);
-    findChangedLevelParts(frame);
+    recordHalves(frame);
+    findChangedSceneParts(frame);
     findScreen();
-    if (_screen && _screen->stage())
+    frame.showsScreen = _screen && _screen->stage();
+    if (frame.showsScreen)
         frame.screenAlpha = _screen->alpha();
+    return frame;
 }
 
 void FrameRecord::keepScreenParts()
@@ -175,15 +208,23 @@ void FrameRecord::keepScreenParts()
     keepPartsOf(*_screen, {}, scratch(), screenParts);
 }
 
-void FrameRecord::keepLevelParts()
+void FrameRecord::keepSceneParts()
 {
-    if (!game.shows<PlayView>())
+    sceneParts.clear();
+    if (!game.shows<PlayView>()) {
+        if (game.shows<MainMenuView>())
+            keepPartsOf(game.mainMenu(), {}, scratch(), sceneParts);
         return;
-    levelParts.clear();
-    keepPartsOf(game.hud(), {}, scratch(), levelParts);
+    }
+    keepPartsOf(game.hud(), {}, scratch(), sceneParts);
     shapeOutline.clear();
     for (const Point point : LevelSight(game).outline)
         shapeOutline.push_back(game.toStage(point));
+    const Bitmap& play = *game.playScreen().bitmap;
+    playArea = PixelRect::nearest(play.getBounds(game.host.stage()));
+    // Now, so that no frame's record draws one between frames.
+    for (const GameObject* piece : game.level().sceneGraph->getObjectsByType(PIECE_TYPE))
+        pictureOf(*piece);
 }
 
 BitmapData& FrameRecord::scratch() const
@@ -206,12 +247,13 @@ void FrameRecord::recordLevel(ShownFrame& frame)
     const Matrix toStage = gameToStage(game);
     const double scale = std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
     dashes = {LINE_THICKNESS * scale, DASH_LENGTH * scale, SPACE_LENGTH * scale};
-    if (_finger)
-        frame.sliceLine = std::array{game.toStage((*_finger)[0]), game.toStage((*_finger)[1])};
-    for (const SeenBall& ball : LevelSight(game).balls)
-        frame.balls.push_back({game.toStage(ball.position), ball.radius * scale});
+    for (const GameObject* ball : game.level().sceneGraph->getObjectsByTag(GameObjectTags::OBSTACLE)) {
+        const IPhysicsBody& body = ball->getBehaviorByType<IPhysicsBehavior>()->body();
+        frame.balls.push_back(
+            {ball, game.toStage(body.position), body.getShapeByType<CircleShape>()->radius() * scale});
+    }
 
-    recordWipes(frame, toStage);
+    recordLines(frame, toStage);
     const double density = rasterDensity(toStage);
     for (const GameObject* piece : game.level().sceneGraph->getObjectsByType(PIECE_TYPE)) {
         const std::size_t picture = pictureOf(*piece);
@@ -224,14 +266,16 @@ void FrameRecord::recordLevel(ShownFrame& frame)
             return fade > 0 ? static_cast<std::uint32_t>(std::lround(offset / fade)) : 0;
         };
         frame.pieces.push_back(
-            {picture, shown, fade,
+            {piece, picture, shown, fade,
              channel(tint.redOffset) << 16 | channel(tint.greenOffset) << 8 | channel(tint.blueOffset)});
     }
 }
 
-/// A wipe's strip lies along its x axis, and reports what is left of it.
-void FrameRecord::recordWipes(ShownFrame& frame, const Matrix& toStage) const
+/// A wipe's strip lies along its x axis, and reports what is left of it. The finger stands for the slice line's owner.
+void FrameRecord::recordLines(ShownFrame& frame, const Matrix& toStage) const
 {
+    if (_finger)
+        frame.lines.push_back({&_finger, std::array{game.toStage((*_finger)[0]), game.toStage((*_finger)[1])}});
     for (EffectIterator effects = game.level().sceneGraph->effects(); effects.hasNext();) {
         auto* wipe = dynamic_cast<SliceInvalidEffect*>(effects.next());
         if (!wipe)
@@ -239,31 +283,70 @@ void FrameRecord::recordWipes(ShownFrame& frame, const Matrix& toStage) const
         const Matrix strip = wipe->transform();
         if (const auto left = wipe->getDrawBounds(strip.inverted())) {
             const Point middle{0, left->height / 2};
-            frame.wipes.push_back(
-                {toStage.map(strip.map(middle)), toStage.map(strip.map(middle + Point{left->width - 1, 0}))});
+            frame.lines.push_back({wipe, std::array{toStage.map(strip.map(middle)),
+                                                    toStage.map(strip.map(middle + Point{left->width - 1, 0}))}});
         }
     }
 }
 
-/// Compares the window with the last frame's, where each part of the level's screen lies: a progress bar moves.
-void FrameRecord::findChangedLevelParts(ShownFrame& frame)
+/// The halves lie beside the scene that they are cut from, over the new one.
+void FrameRecord::recordHalves(ShownFrame& frame)
 {
-    const std::span<const std::uint32_t> window = game.host.window().pixels();
-    const int width = game.host.window().width();
-    if (_lastWindow.size() == window.size()) {
-        for (std::size_t index = 0; index < levelParts.size(); ++index) {
-            const PixelRect& area = levelParts[index].area;
-            for (int y = area.top; y < area.bottom; ++y) {
-                const std::size_t start = static_cast<std::size_t>(y) * width + area.left;
-                if (!std::equal(window.begin() + start, window.begin() + start + area.width(),
-                                _lastWindow.begin() + start)) {
-                    frame.changedLevelParts.push_back(index);
-                    break;
-                }
+    const Scene* scene = ViewManager::currentScene();
+    if (!scene || !scene->parent())
+        return;
+    for (const Ref<DisplayObject>& child : scene->parent()->children()) {
+        const auto* half = dynamic_cast<const Sprite*>(child.get());
+        if (!half || !half->visible())
+            continue;
+        for (const char* name : {"core", "wedge"}) {
+            if (const auto* bitmap = half->findChild<Bitmap>(name)) {
+                const Matrix place = bitmap->globalTransform();
+                frame.halves.push_back({bitmap, pictureOf(*bitmap), {std::round(place.tx), std::round(place.ty)}});
             }
         }
     }
-    _lastWindow.assign(window.begin(), window.end());
+}
+
+/// Where the halves lie in this frame and in the last, whose moves change the pixels there.
+std::vector<PixelRect> FrameRecord::areasOfHalves(const ShownFrame& frame) const
+{
+    std::vector<PixelRect> areas;
+    const ShownFrame* last = frames.empty() ? (start ? &*start : nullptr) : &frames.back();
+    for (const ShownFrame* shown : {&frame, last}) {
+        for (const ShownBitmap& bitmap : shown ? shown->halves : std::vector<ShownBitmap>{}) {
+            const PixelRect& picture = halfPictures[bitmap.picture].area;
+            areas.push_back(picture.moved(static_cast<int>(bitmap.corner.x), static_cast<int>(bitmap.corner.y)));
+        }
+    }
+    return areas;
+}
+
+/// Compares the window with the last frame's, where each part of the scene's screen lies and no half moved over it: a
+/// progress bar moves.
+void FrameRecord::findChangedSceneParts(ShownFrame& frame) const
+{
+    const std::span<const std::uint32_t> window = game.host.window().pixels();
+    const std::span<const std::uint32_t> before = windowSetAside();
+    const int width = game.host.window().width();
+    const std::vector<PixelRect> halves = areasOfHalves(frame);
+    const auto underHalf = [&](int x, int y) {
+        return std::ranges::any_of(halves, [&](const PixelRect& half) {
+            return x >= half.left && x < half.right && y >= half.top && y < half.bottom;
+        });
+    };
+    for (std::size_t index = 0; index < sceneParts.size(); ++index) {
+        const PixelRect& area = sceneParts[index].area;
+        bool changed = false;
+        for (int y = area.top; y < area.bottom && !changed; ++y) {
+            for (int x = area.left; x < area.right && !changed; ++x) {
+                const std::size_t pixel = static_cast<std::size_t>(y) * width + x;
+                changed = window[pixel] != before[pixel] && !underHalf(x, y);
+            }
+        }
+        if (changed)
+            frame.changedSceneParts.push_back(index);
+    }
 }
 
 /// The piece's pixels as the game keeps them, from its corner; the area says where that corner lies.
@@ -282,4 +365,22 @@ std::size_t FrameRecord::pictureOf(const GameObject& piece)
     picture.area = area;
     piecePictures.push_back(std::move(picture));
     return _pieces[&piece] = piecePictures.size() - 1;
+}
+
+/// A half's bitmap as the game made it, from its corner.
+std::size_t FrameRecord::pictureOf(const Bitmap& half)
+{
+    if (const auto known = _halves.find(&half); known != _halves.end())
+        return known->second;
+
+    const BitmapData& pixels = *half.bitmapData();
+    Picture picture = cropped(pixels, pixels.area());
+    if (!pixels.transparent()) {
+        // The bits above an opaque pixel's colour mean nothing.
+        for (std::uint32_t& pixel : picture.pixels)
+            pixel |= 0xFF000000U;
+        picture.opaque = true;
+    }
+    halfPictures.push_back(std::move(picture));
+    return _halves[&half] = halfPictures.size() - 1;
 }
